@@ -1,0 +1,69 @@
+// The stored definition of the window: its properties, then its controls in
+// the order they are created.
+#include "app/form1.h"
+#include "app/icon.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr TFont WindowFont{"MS Sans Serif", 11, false, clNavy};
+constexpr TFont Label3Font{"MS Sans Serif", 13, true, clGreen};
+constexpr TFont L2Font{"MS Sans Serif", 11, false, clPurple};
+constexpr TFont MemoFont{"MS Sans Serif", 16, false, clNavy};
+
+constexpr WindowText MemoLines[] = {
+    Ansi(u8""),
+    Ansi(u8"General Health (GH)          =  "),
+    Ansi(u8"Physical Functioning (PF)  =  "),
+    Ansi(u8"Role-Physical (RP)             =  "),
+    Ansi(u8"Role-Emotional (RE)          =  "),
+    Ansi(u8"Social Functioning (SF)      =  "),
+    Ansi(u8"Bodily Pain (BP)                  =  "),
+    Ansi(u8"Vitality (VT)                         =  "),
+    Ansi(u8"Mental Health (MH)           =  "),
+};
+
+using Control = TControlDefinition<TForm1>;
+constexpr TAnchors AllEdges = akLeft | akTop | akRight | akBottom;
+
+const Control Controls[] = {
+    {.Control = &TForm1::Label3, .Bounds = {344, 144, 25, 13}, .Text = Ansi(u8"aaa"),
+     .Font = &Label3Font, .Visible = true, .Centred = true, .WordWrap = true,
+     .Anchors = akLeft | akTop | akBottom, .OnClick = &TForm1::Label3Click},
+    {.Control = &TForm1::RG1, .Bounds = {72, 128, 273, 121}, .Text = Ansi(u8"Выберите ответ"),
+     .Font = &WindowFont, .Visible = false, .TabOrder = 0, .OnClick = &TForm1::RG1Click},
+    {.Control = &TForm1::Box1, .Bounds = {10, 0, 375, 60}, .Visible = false, .TabOrder = 1},
+    {.Control = &TForm1::L1, .Parent = &TForm1::Box1, .Bounds = {5, 12, 364, 40},
+     .Visible = true, .Centred = true, .WordWrap = true, .Transparent = false,
+     .Anchors = AllEdges},
+    {.Control = &TForm1::Button1, .Bounds = {160, 256, 75, 17}, .Text = Ansi(u8"Далее"),
+     .Visible = false, .TabOrder = 2, .OnClick = &TForm1::Button1Click},
+    {.Control = &TForm1::Box2, .Bounds = {10, 64, 375, 60}, .Visible = false, .TabOrder = 3},
+    {.Control = &TForm1::L2, .Parent = &TForm1::Box2, .Bounds = {5, 15, 364, 38},
+     .Font = &L2Font, .Visible = true, .Centred = true, .WordWrap = true,
+     .Transparent = false, .Anchors = AllEdges},
+    {.Control = &TForm1::Button2, .Bounds = {288, 272, 75, 17}, .Text = Ansi(u8"Далее"),
+     .Visible = false, .Hint = Ansi(u8"Button2"), .ShowHint = true, .TabOrder = 4,
+     .OnClick = &TForm1::Button2Click},
+    {.Control = &TForm1::Memo1, .Bounds = {176, 88, 289, 185}, .Lines = MemoLines,
+     .Font = &MemoFont, .Visible = false, .WordWrap = true, .Border = false,
+     .Color = clBtnFace, .ReadOnly = false, .ScrollBars = false, .TabOrder = 5},
+};
+
+}  // namespace
+
+const TFormDefinition<TForm1> TForm1::Definition = {
+    .Caption = Ansi(u8"Методика оценки Качества Жизни \"SF-36\""),
+    .Color = clBtnFace,
+    .Font = WindowFont,
+    .ClientWidth = 536,
+    .ClientHeight = 348,
+    .Left = 192,
+    .Top = 107,
+    .Position = poDefault,
+    .Visible = true,
+    .OnCreate = &TForm1::FormCreate,
+    .Icon = ProgramIcon,
+    .Controls = Controls,
+};

@@ -1,0 +1,3 @@
+#include "questionnaire/responses.h"
+
+TResponses Responses{};

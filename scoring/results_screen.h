@@ -1,0 +1,3 @@
+#pragma once
+// Turns the question screen into the results: the interview's completion action.
+void ShowResults();

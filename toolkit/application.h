@@ -1,0 +1,46 @@
+#pragma once
+// The application object: one per run, holding the main window and the loop.
+#include <memory>
+#include <new>
+
+#include "toolkit/form.h"
+#include "toolkit/form_definition.h"
+
+class QApplication;
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  void Initialize();
+
+  // Sets `reference` before the form is built, since the form's create
+  // handler and the routines it calls reach the window through it.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    void* storage = ::operator new(sizeof(Form));
+    reference = static_cast<Form*>(storage);
+    Form* form = new (storage) Form;
+    Adopt(form, [](TForm* f) {
+      auto* typed = static_cast<Form*>(f);
+      typed->~Form();
+      ::operator delete(typed);
+    });
+    LoadForm(*form, Form::Definition);
+    form->DoCreate();
+    if (Form::Definition.Visible) form->Show();
+  }
+
+  // Runs the message loop until the main window closes.
+  void Run();
+
+ private:
+  void Adopt(TForm* form, void (*destroy)(TForm*));
+
+  std::unique_ptr<QApplication> qt_;
+  TForm* mainForm_ = nullptr;
+  void (*destroyMainForm_)(TForm*) = nullptr;
+};
+
+extern TApplication* Application;

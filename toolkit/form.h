@@ -1,0 +1,60 @@
+#pragma once
+// The toolkit's top-level window. `Width` and `Height` are its outer size,
+// frame included, as the program's layout counts them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/controls.h"
+
+class FormWindow;
+
+enum TPosition { poDefault, poScreenCenter };
+
+class TForm : public TControl {
+ public:
+  TForm();
+  ~TForm() override;
+
+  std::string Caption() const;
+  void SetCaption(std::string_view text);
+  int Width() const { return outerWidth_; }
+  int Height() const { return outerHeight_; }
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+  void SetPosition(TPosition position) { position_ = position; }
+  void SetIcon(const char* const* xpm);
+  void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
+  // Fixed single border with the system menu and close box only.
+  void SetFixedSingleBorder();
+
+  // The controls live as long as the window; the toolkit owns them.
+  template <class Control>
+  Control* Own(std::unique_ptr<Control> control) {
+    Control* raw = control.get();
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+  void AddAnchored(TControl* control) { anchored_.push_back(control); }
+  void SetTabOrder(std::span<TControl* const> controlsInOrder);
+
+  void DoCreate();
+  void Show();
+
+ private:
+  friend class FormWindow;
+  void ClientResized();
+  void FitFrame();
+  void PlaceOnScreen();
+
+  FormWindow* window_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<TControl*> anchored_;
+  TNotifyEvent onCreate_;
+  TPosition position_ = poDefault;
+  int outerWidth_ = 0, outerHeight_ = 0;
+};

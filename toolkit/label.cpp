@@ -1,0 +1,46 @@
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "toolkit/controls.h"
+#include "toolkit/qt_text.h"
+
+namespace {
+
+class ClickableLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  TNotifyEvent onClick;
+  TObject* sender = nullptr;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        onClick)
+      onClick(sender);
+    QLabel::mouseReleaseEvent(event);
+  }
+};
+
+ClickableLabel* LabelOf(const TControl* control) {
+  return static_cast<ClickableLabel*>(control->Widget());
+}
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent) : TControl(new ClickableLabel(parent)) {
+  LabelOf(this)->sender = this;
+}
+
+void TLabel::SetCaption(std::string_view text) { LabelOf(this)->setText(ToQString(text)); }
+
+std::string TLabel::Caption() const { return FromQString(LabelOf(this)->text()); }
+
+void TLabel::SetLayout(bool centred, bool wordWrap, bool transparent) {
+  QLabel* label = LabelOf(this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(wordWrap);
+  label->setAutoFillBackground(!transparent);
+}
+
+void TLabel::SetOnClick(TNotifyEvent handler) { LabelOf(this)->onClick = std::move(handler); }

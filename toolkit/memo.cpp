@@ -1,0 +1,43 @@
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "toolkit/controls.h"
+#include "toolkit/qt_text.h"
+
+namespace {
+QPlainTextEdit* EditOf(const TControl* control) {
+  return static_cast<QPlainTextEdit*>(control->Widget());
+}
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : TControl(new QPlainTextEdit(parent)) {}
+
+void TMemo::SetText(std::span<const std::string_view> lines) {
+  QStringList text;
+  for (std::string_view line : lines) text << ToQString(line);
+  EditOf(this)->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+void TMemo::SetStyle(bool border, bool readOnly, bool wordWrap, bool scrollBars) {
+  QPlainTextEdit* edit = EditOf(this);
+  edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+  edit->setReadOnly(readOnly);
+  edit->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  const auto policy = scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  edit->setVerticalScrollBarPolicy(policy);
+  edit->setHorizontalScrollBarPolicy(policy);
+}
+
+int TMemoLines::Count() const { return EditOf(&memo_)->document()->blockCount(); }
+
+std::string TMemoLines::operator[](int index) const {
+  return FromQString(EditOf(&memo_)->document()->findBlockByNumber(index).text());
+}
+
+void TMemoLines::Put(int index, std::string_view text) {
+  QTextBlock block = EditOf(&memo_)->document()->findBlockByNumber(index);
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(ToQString(text));
+}
