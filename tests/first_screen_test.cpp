@@ -1,1 +1,83 @@
+// The window as the respondent first sees it.
+#include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include "questionnaire/responses.h"
+#include "questionnaire/sequencer.h"
+#include "tests/program.h"
+
+TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
+  StartProgram();
+  QWidget* window = Form1->Widget();
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Методика оценки Качества Жизни \"SF-36\""));
+  EXPECT_EQ(window->windowTitle().size(), 38);
+  // The outer size, frame included, whatever frame the platform draws.
+  EXPECT_EQ(window->frameGeometry().size(), QSize(400, 300));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(window->frameGeometry().topLeft(),
+            QPoint((screen.width() - 400) / 2, (screen.height() - 300) / 2));
+
+  EXPECT_EQ(Step, 1);
+  EXPECT_TRUE(Form1->Box1->Widget()->isVisible());
+  EXPECT_TRUE(Form1->L1->Widget()->isVisible());
+  EXPECT_TRUE(Form1->RG1->Widget()->isVisible());
+  EXPECT_EQ(Form1->RG1->Widget()->geometry(), QRect(72, 64, 273, 121));
+  EXPECT_FALSE(Form1->Box2->Widget()->isVisible());
+  EXPECT_FALSE(Form1->Button1->Widget()->isVisible());
+  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
+  EXPECT_FALSE(Form1->Memo1->Widget()->isVisible());
+  EXPECT_EQ(Form1->Memo1->Widget()->geometry(), QRect(176, 88, 289, 185));
+  EXPECT_EQ(Form1->Button1->Widget()->geometry(), QRect(160, 188, 75, 17));
+  EXPECT_EQ(Form1->Button2->Widget()->geometry(), QRect(160, 256, 75, 17));
+
+  const auto answers = ShownAnswers();
+  const char* expected[] = {" (1) Отличное", " (2) Очень хорошее", " (3) Хорошее",
+                            " (4) Посредственное", " (5) Плохое"};
+  ASSERT_EQ(answers.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(answers[i]->text(), QString::fromUtf8(expected[i]));
+    EXPECT_FALSE(answers[i]->isChecked());
+  }
+  EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
+  EXPECT_EQ(Responses.Answer1, 0);
+}
+
+TEST(FirstScreen, Label3IsNeverDrawnNorClicked) {
+  StartProgram();
+  QWidget* label = Form1->Label3->Widget();
+  EXPECT_LT(Form1->Label3->Height(), 0) << "anchored to the bottom of a shorter client area";
+  EXPECT_EQ(label->height(), 0);
+  EXPECT_TRUE(label->visibleRegion().isEmpty());
+  // A click where the label stood at design time reaches nothing that starts anything.
+  ClickAt(Form1->Widget(), QPoint(356, 150));
+  ClickAt(Form1->Widget(), QPoint(350, 144));
+  EXPECT_EQ(Step, 1);
+  EXPECT_EQ(Form1->Widget()->childAt(356, 150) == label, false);
+  // Run again, the start routine finds the interview started and does nothing.
+  Form1->Label3Click(Form1);
+  EXPECT_EQ(Step, 1);
+  EXPECT_EQ(ShownAnswers().size(), 5u);
+}
+
+TEST(FirstScreen, HoveringButton2BringsUpItsTooltip) {
+  StartProgram();
+  for (int i = 0; i < 2; ++i) {
+    ClickAnswer(1);
+    ClickControl(Form1->Button1);
+  }
+  ClickAnswer(1);
+  QWidget* button = Form1->Button2->Widget();
+  ASSERT_TRUE(button->isVisible());
+  const QPoint middle = button->rect().center();
+  QTest::mouseMove(button, middle);
+  QHelpEvent hover(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+  QCoreApplication::sendEvent(button, &hover);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Button2");
+  EXPECT_TRUE(Form1->Button1->Widget()->toolTip().isEmpty());
+}

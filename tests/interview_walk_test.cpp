@@ -1,1 +1,113 @@
+// One respondent through all 36 screens by real clicks, checking each screen.
+#include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+#include <cstring>
+
+#include "questionnaire/grouped_questions.h"
+#include "questionnaire/responses.h"
+#include "questionnaire/sequencer.h"
+#include "tests/program.h"
+
+namespace {
+
+// A copy of every answer field, to see which one a click changed.
+std::array<Code, 36> Snapshot() {
+  std::array<Code, 36> bytes;
+  std::memcpy(bytes.data(), &Responses, sizeof Responses);
+  return bytes;
+}
+
+// Where answer (question, item) sits in the record.
+int FieldOffset(const Screen& screen) {
+  int offset = 0;
+  for (const Screen& s : AllScreens()) {
+    if (s.Question == screen.Question && s.Item == screen.Item) return offset;
+    ++offset;
+  }
+  return -1;
+}
+
+QString LabelText(TLabel* label) { return static_cast<QLabel*>(label->Widget())->text(); }
+
+}  // namespace
+
+TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
+  StartProgram();
+  const std::vector<Screen> screens = AllScreens();
+  ASSERT_EQ(screens.size(), 36u);
+  EXPECT_EQ(Snapshot(), (std::array<Code, 36>{})) << "nothing recorded before any answer";
+
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(testing::Message() << "question " << screen.Question << " item " << screen.Item);
+    const GroupedQuestion* group = GroupOf(screen.Question);
+    const bool grouped = group != nullptr;
+    TButton* next = grouped ? Form1->Button2 : Form1->Button1;
+    TButton* other = grouped ? Form1->Button1 : Form1->Button2;
+
+    EXPECT_EQ(Step, screen.Question);
+    EXPECT_EQ(LabelText(Form1->L1), Utf(QuestionText[screen.Question].View()));
+    EXPECT_EQ(Form1->Box2->Widget()->isVisible(), grouped);
+    EXPECT_EQ(Form1->RG1->Widget()->geometry().topLeft(), QPoint(72, grouped ? 128 : 64));
+    if (grouped) {
+      EXPECT_EQ(group->Item, screen.Item);
+      EXPECT_EQ(LabelText(Form1->L2), Utf(group->Texts[screen.Item - 1].View()));
+      EXPECT_EQ(Form1->Box2->Widget()->geometry().topLeft(), QPoint(10, 64));
+    }
+
+    // Numbered answers, nothing chosen, no Next on arrival.
+    const auto answers = ShownAnswers();
+    const AnswerList& list = *AnswerListOf[screen.Question];
+    int filled = 0;
+    while (filled < 6 && list.Slots[filled + 1].Length > 0) ++filled;
+    ASSERT_EQ(static_cast<int>(answers.size()), filled);
+    for (int n = 1; n <= filled; ++n) {
+      EXPECT_EQ(answers[n - 1]->text(),
+                QString(" (%1) ").arg(n) + Utf(list.Slots[n].View()));
+      EXPECT_FALSE(answers[n - 1]->isChecked());
+    }
+    EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
+    EXPECT_FALSE(next->Widget()->isVisible());
+    EXPECT_FALSE(other->Widget()->isVisible());
+
+    // Next cannot be reached before an answer: a click where it stands does nothing.
+    ClickControl(next);
+    EXPECT_EQ(Step, screen.Question);
+
+    // A first choice, then the last one: only this screen's field changes, to
+    // the number shown in front of the label chosen.
+    const int offset = FieldOffset(screen);
+    for (int n : {1, filled}) {
+      const auto before = Snapshot();
+      ClickAnswer(n);
+      auto after = Snapshot();
+      EXPECT_EQ(after[offset], n);
+      after[offset] = before[offset];
+      EXPECT_EQ(after, before) << "no other field touched";
+      EXPECT_TRUE(next->Widget()->isVisible());
+      EXPECT_FALSE(other->Widget()->isVisible());
+    }
+    ClickControl(next);
+    EXPECT_FALSE(next->Widget()->isVisible());
+  }
+
+  EXPECT_EQ(Step, 12);
+  for (Code code : Snapshot()) EXPECT_GT(code, 0);
+  EXPECT_EQ(Item3, 10);
+  EXPECT_EQ(Item4, 4);
+  EXPECT_EQ(Item5, 3);
+  EXPECT_EQ(Item9, 9);
+  EXPECT_EQ(Item11, 4);
+
+  // Nothing moves on after the last screen.
+  const QImage finished = Form1->Widget()->grab().toImage();
+  const auto recorded = Snapshot();
+  for (QPoint at : {QPoint(20, 280), QPoint(197, 264), QPoint(390, 10), QPoint(30, 150)})
+    ClickAt(Form1->Widget(), at);
+  EXPECT_EQ(Step, 12);
+  EXPECT_EQ(Snapshot(), recorded);
+  EXPECT_FALSE(Form1->Button1->Widget()->isVisible());
+  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
+  EXPECT_EQ(Form1->Widget()->grab().toImage(), finished);
+}

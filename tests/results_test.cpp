@@ -1,1 +1,39 @@
+// The worked example answered through the window, ending on the results.
+#include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "questionnaire/sequencer.h"
+#include "tests/program.h"
+
+TEST(Results, ExampleRespondentSeesTheDesignedMemo) {
+  StartProgram();
+  const QString title = Form1->Widget()->windowTitle();
+  AnswerAll(ExampleAnswers);
+
+  EXPECT_EQ(Step, 12);
+  auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+  const QStringList expected = {
+      "",
+      "General Health (GH)          =  77",
+      "Physical Functioning (PF)  =  95",
+      "Role-Physical (RP)             =  100",
+      "Role-Emotional (RE)          =  67",
+      "Social Functioning (SF)      =  63",
+      "Bodily Pain (BP)                  =  61",
+      "Vitality (VT)                         =  60",
+      "Mental Health (MH)           =  80",
+  };
+  // Written once: a second run would have appended the figures again.
+  EXPECT_EQ(memo->toPlainText().split('\n'), expected);
+  EXPECT_TRUE(memo->isVisible());
+  EXPECT_EQ(memo->geometry(), QRect(75, 30, 289, 185));
+  EXPECT_EQ(Form1->Widget()->windowTitle(), title + QString::fromUtf8(" - Результаты"));
+
+  for (TControl* gone : std::initializer_list<TControl*>{Form1->Box1, Form1->L1, Form1->Box2,
+                                                         Form1->L2, Form1->RG1, Form1->Button1,
+                                                         Form1->Button2})
+    EXPECT_FALSE(gone->Widget()->isVisible());
+  EXPECT_TRUE(ShownAnswers().empty());
+}

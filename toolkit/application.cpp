@@ -15,14 +15,8 @@ char* Arguments[] = {ProgramName, nullptr};
 
 TApplication* Application = &TheApplication;
 
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-  if (mainForm_) destroyMainForm_(mainForm_);
-}
-
 void TApplication::Initialize() {
-  qt_ = std::make_unique<QApplication>(ArgumentCount, Arguments);
+  qt_ = new QApplication(ArgumentCount, Arguments);
   // Where the window's design font is missing, a sans-serif with Cyrillic
   // that sets the longest question in the same three lines.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -33,4 +27,13 @@ void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
   destroyMainForm_ = destroy;
 }
 
-void TApplication::Run() { qt_->exec(); }
+// The window and Qt are torn down here, while the program still runs: Qt's
+// own global state does not outlive the program's static destructors in a
+// known order.
+void TApplication::Run() {
+  qt_->exec();
+  if (mainForm_) destroyMainForm_(mainForm_);
+  mainForm_ = nullptr;
+  delete qt_;
+  qt_ = nullptr;
+}

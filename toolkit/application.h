@@ -10,9 +10,6 @@ class QApplication;
 
 class TApplication {
  public:
-  TApplication();
-  ~TApplication();
-
   void Initialize();
 
   // Sets `reference` before the form is built, since the form's create
@@ -32,13 +29,13 @@ class TApplication {
     if (Form::Definition.Visible) form->Show();
   }
 
-  // Runs the message loop until the main window closes.
+  // Runs the message loop until the main window closes, then ends the window.
   void Run();
 
  private:
   void Adopt(TForm* form, void (*destroy)(TForm*));
 
-  std::unique_ptr<QApplication> qt_;
+  QApplication* qt_ = nullptr;
   TForm* mainForm_ = nullptr;
   void (*destroyMainForm_)(TForm*) = nullptr;
 };
