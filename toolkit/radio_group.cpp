@@ -1,6 +1,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt_text.h"
@@ -19,7 +21,35 @@ class TRadioGroup::ProgramChange {
   bool was_;
 };
 
-TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new QGroupBox(parent)) {}
+namespace {
+
+// The caption sits in the frame's top line, as the layout of the rows below
+// it expects, rather than above the frame.
+class RadioGroupWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int textHeight = fontMetrics().height();
+    // An etched line: shadow, with a highlight one pixel in.
+    const QRect frame = rect().adjusted(0, textHeight / 2, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    if (title().isEmpty()) return;
+    const QRect caption(8, 0, fontMetrics().horizontalAdvance(title()) + 4, textHeight);
+    painter.fillRect(caption, palette().window());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+  }
+};
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new RadioGroupWidget(parent)) {}
 
 void TRadioGroup::SetCaption(std::string_view text) {
   static_cast<QGroupBox*>(Widget())->setTitle(ToQString(text));
