@@ -25,6 +25,7 @@ constexpr WindowText MemoLines[] = {
 };
 
 using Control = TControlDefinition<TForm1>;
+constexpr TLabel* TForm1::* QuestionLabels[] = {&TForm1::L1, &TForm1::L2};
 constexpr TAnchors AllEdges = akLeft | akTop | akRight | akBottom;
 
 const Control Controls[] = {
@@ -32,19 +33,21 @@ const Control Controls[] = {
      .Font = &Label3Font, .Visible = true, .Centred = true, .WordWrap = true,
      .Anchors = akLeft | akTop | akBottom, .OnClick = &TForm1::Label3Click},
     {.Control = &TForm1::RG1, .Bounds = {72, 128, 273, 121}, .Text = Ansi(u8"Выберите ответ"),
-     .Font = &WindowFont, .Visible = false, .TabOrder = 0, .OnClick = &TForm1::RG1Click},
+     .Font = &WindowFont, .Visible = false, .DescribedBy = QuestionLabels, .TabOrder = 0,
+     .OnClick = &TForm1::RG1Click},
     {.Control = &TForm1::Box1, .Bounds = {10, 0, 375, 60}, .Visible = false, .TabOrder = 1},
     {.Control = &TForm1::L1, .Parent = &TForm1::Box1, .Bounds = {5, 12, 364, 40},
      .Visible = true, .Centred = true, .WordWrap = true, .Transparent = false,
      .Anchors = AllEdges},
     {.Control = &TForm1::Button1, .Bounds = {160, 256, 75, 17}, .Text = Ansi(u8"Далее"),
-     .Visible = false, .TabOrder = 2, .OnClick = &TForm1::Button1Click},
+     .Visible = false, .Default = true, .TabOrder = 2, .OnClick = &TForm1::Button1Click},
     {.Control = &TForm1::Box2, .Bounds = {10, 64, 375, 60}, .Visible = false, .TabOrder = 3},
     {.Control = &TForm1::L2, .Parent = &TForm1::Box2, .Bounds = {5, 15, 364, 38},
      .Font = &L2Font, .Visible = true, .Centred = true, .WordWrap = true,
      .Transparent = false, .Anchors = AllEdges},
     {.Control = &TForm1::Button2, .Bounds = {288, 272, 75, 17}, .Text = Ansi(u8"Далее"),
-     .Visible = false, .Hint = Ansi(u8"Button2"), .ShowHint = true, .TabOrder = 4,
+     .Visible = false, .Hint = Ansi(u8"Button2"), .ShowHint = true, .Default = true,
+     .TabOrder = 4,
      .OnClick = &TForm1::Button2Click},
     {.Control = &TForm1::Memo1, .Bounds = {176, 88, 289, 185}, .Lines = MemoLines,
      .Font = &MemoFont, .Visible = false, .WordWrap = true, .Border = false,

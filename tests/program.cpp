@@ -66,7 +66,7 @@ const std::array<int, 36> ExampleAnswers = {
     4, 2, 4, 2,                    // 11
 };
 
-void AnswerAll(const std::array<int, 36>& codes) {
+void AnswerAll(std::span<const int> codes) {
   for (int code : codes) {
     ClickAnswer(code);
     ClickControl(Form1->Button1->Visible() ? static_cast<TControl*>(Form1->Button1)

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QString>
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,4 +36,4 @@ std::vector<Screen> AllScreens();
 extern const std::array<int, 36> ExampleAnswers;
 
 // Answers every screen with `codes` by real clicks, pressing Next each time.
-void AnswerAll(const std::array<int, 36>& codes);
+void AnswerAll(std::span<const int> codes);

@@ -25,3 +25,7 @@ void TButton::SetOnClick(TNotifyEvent handler) {
     if (button->isVisible()) handler(this);
   });
 }
+
+void TButton::Press() {
+  if (Widget()->isVisible()) ButtonOf(this)->click();
+}

@@ -69,3 +69,8 @@ void TControl::ParentClientResized(int clientWidth, int clientHeight) {
   }
   SetBounds(left, top, width, height);
 }
+
+QWidget* TControl::FocusTarget() const {
+  const bool takesTab = widget_->focusPolicy() & Qt::TabFocus;
+  return takesTab && widget_->isVisible() && widget_->isEnabled() ? widget_ : nullptr;
+}

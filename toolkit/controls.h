@@ -56,6 +56,8 @@ class TControl : public TObject {
   void ParentClientResized(int clientWidth, int clientHeight);
 
   QWidget* Widget() const { return widget_; }
+  // Where Tab puts the focus on this control, or null where it takes none now.
+  virtual QWidget* FocusTarget() const;
 
  protected:
   explicit TControl(QWidget* widget) : widget_(widget) {}
@@ -91,6 +93,13 @@ class TButton : public TControl {
   void SetCaption(std::string_view text);
   void SetHint(std::string_view hint, bool showHint);
   void SetOnClick(TNotifyEvent handler);
+  // The default button is the one Enter presses, while it is shown.
+  void SetDefault(bool isDefault) { default_ = isDefault; }
+  bool Default() const { return default_; }
+  void Press();
+
+ private:
+  bool default_ = false;
 };
 
 class TRadioGroup;
@@ -117,6 +126,12 @@ class TRadioGroup : public TControl {
   void SetItemIndex(int index);
   void SetOnClick(TNotifyEvent handler);
   QAbstractButton* Button(int index) const { return buttons_.at(index); }
+  // The respondent's choice by the number shown in front of an answer.
+  void ChooseNumber(int number);
+  // Labels whose shown texts tell a screen reader what the answers answer.
+  void SetDescribedBy(std::vector<const TLabel*> labels) { describedBy_ = std::move(labels); }
+  std::string Description() const;
+  QWidget* FocusTarget() const override;
 
  private:
   friend class TRadioItems;
@@ -130,6 +145,7 @@ class TRadioGroup : public TControl {
   int count_ = 0;
   bool programChanging_ = false;
   TNotifyEvent onClick_;
+  std::vector<const TLabel*> describedBy_;
 };
 
 class TMemo;

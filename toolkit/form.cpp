@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +16,17 @@ class FormWindow : public QWidget {
   explicit FormWindow(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) {}
 
  protected:
+  bool focusNextPrevChild(bool next) override { return form_.MoveFocus(next); }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool handled = key == Qt::Key_Return || key == Qt::Key_Enter
+                             ? form_.PressDefault()
+                             : key >= Qt::Key_0 && key <= Qt::Key_9 &&
+                                   form_.ChooseNumber(key - Qt::Key_0);
+    if (!handled) QWidget::keyPressEvent(event);
+  }
+
   bool event(QEvent* event) override {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
@@ -94,8 +107,48 @@ void TForm::ClientResized() {
 }
 
 void TForm::SetTabOrder(std::span<TControl* const> controlsInOrder) {
-  for (std::size_t i = 1; i < controlsInOrder.size(); ++i)
-    QWidget::setTabOrder(controlsInOrder[i - 1]->Widget(), controlsInOrder[i]->Widget());
+  tabOrder_.assign(controlsInOrder.begin(), controlsInOrder.end());
+}
+
+bool TForm::MoveFocus(bool forward) {
+  const QWidget* focus = QApplication::focusWidget();
+  const int count = static_cast<int>(tabOrder_.size());
+  int current = -1;
+  for (int i = 0; i < count; ++i) {
+    QWidget* widget = tabOrder_[i]->Widget();
+    if (focus && (widget == focus || widget->isAncestorOf(focus))) current = i;
+  }
+  for (int step = 1; step <= count; ++step) {
+    const int start = current == -1 ? (forward ? -1 : 0) : current;
+    const int next = ((start + (forward ? step : -step)) % count + count) % count;
+    if (QWidget* target = tabOrder_[next]->FocusTarget()) {
+      target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TForm::PressDefault() {
+  for (TControl* control : tabOrder_) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (button && button->Default() && button->Visible() && button->Widget()->isVisible()) {
+      button->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TForm::ChooseNumber(int number) {
+  for (TControl* control : tabOrder_) {
+    auto* group = dynamic_cast<TRadioGroup*>(control);
+    if (group && group->Widget()->isVisible()) {
+      group->ChooseNumber(number);
+      return true;
+    }
+  }
+  return false;
 }
 
 void TForm::DoCreate() {

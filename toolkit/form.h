@@ -42,6 +42,12 @@ class TForm : public TControl {
   void AddAnchored(TControl* control) { anchored_.push_back(control); }
   void SetTabOrder(std::span<TControl* const> controlsInOrder);
 
+  // The keyboard, as the window's own controls leave it: Tab and Shift+Tab
+  // in tab order, Enter for the shown default button, digits for the answers.
+  bool MoveFocus(bool forward);
+  bool PressDefault();
+  bool ChooseNumber(int number);
+
   void DoCreate();
   void Show();
 
@@ -54,6 +60,7 @@ class TForm : public TControl {
   FormWindow* window_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<TControl*> anchored_;
+  std::vector<TControl*> tabOrder_;
   TNotifyEvent onCreate_;
   TPosition position_ = poDefault;
   int outerWidth_ = 0, outerHeight_ = 0;

@@ -41,6 +41,9 @@ struct TControlDefinition {
   // button
   WindowText Hint{};
   bool ShowHint = false;
+  bool Default = false;
+  // radio group: labels that tell a screen reader what the answers are for
+  std::span<TLabel* Form::* const> DescribedBy{};
   // memo
   bool Border = true;
   TColor Color{0, 0, 0, true};
@@ -74,6 +77,7 @@ inline void Apply(TGroupBox& box, const auto& def) { box.SetCaption(def.Text.Vie
 inline void Apply(TButton& button, const auto& def) {
   button.SetCaption(def.Text.View());
   button.SetHint(def.Hint.View(), def.ShowHint);
+  button.SetDefault(def.Default);
 }
 inline void Apply(TRadioGroup& group, const auto& def) { group.SetCaption(def.Text.View()); }
 inline void Apply(TMemo& memo, const auto& def) {
@@ -126,6 +130,12 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
           if (control.TabOrder != NoTabStop) tabStops.emplace_back(control.TabOrder, created);
         },
         control.Control);
+  }
+  for (const TControlDefinition<Form>& control : def.Controls) {
+    if (control.DescribedBy.empty()) continue;
+    std::vector<const TLabel*> labels;
+    for (TLabel* Form::* label : control.DescribedBy) labels.push_back(form.*label);
+    (form.*std::get<TRadioGroup * Form::*>(control.Control))->SetDescribedBy(std::move(labels));
   }
   std::sort(tabStops.begin(), tabStops.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

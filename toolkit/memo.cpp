@@ -23,6 +23,7 @@ void TMemo::SetStyle(bool border, bool readOnly, bool wordWrap, bool scrollBars)
   QPlainTextEdit* edit = EditOf(this);
   edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
   edit->setReadOnly(readOnly);
+  edit->setTabChangesFocus(true);  // Tab leaves the memo, as in every other control
   edit->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   const auto policy = scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   edit->setVerticalScrollBarPolicy(policy);

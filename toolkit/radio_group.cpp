@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
@@ -27,7 +30,8 @@ namespace {
 // it expects, rather than above the frame.
 class RadioGroupWidget : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  RadioGroupWidget(QWidget* parent, const TRadioGroup& group) : QGroupBox(parent), group(group) {}
+  const TRadioGroup& group;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -47,9 +51,58 @@ class RadioGroupWidget : public QGroupBox {
   }
 };
 
+// A screen reader hears the group's caption as its name and, as its
+// description, the question and sub-item shown above the answers.
+class RadioGroupAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioGroupAccessible(RadioGroupWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    auto* box = static_cast<RadioGroupWidget*>(widget());
+    if (t == QAccessible::Name) return box->title();
+    if (t == QAccessible::Description) return ToQString(box->group.Description());
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<RadioGroupWidget*>(object)) return new RadioGroupAccessible(box);
+  return nullptr;
+}
+
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new RadioGroupWidget(parent)) {}
+TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new RadioGroupWidget(parent, *this)) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(RadioGroupAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+}
+
+std::string TRadioGroup::Description() const {
+  std::string description;
+  for (const TLabel* label : describedBy_) {
+    if (!label->Widget()->isVisibleTo(Widget()->window())) continue;
+    if (!description.empty()) description += ' ';
+    description += label->Caption();
+  }
+  return description;
+}
+
+QWidget* TRadioGroup::FocusTarget() const {
+  if (!Widget()->isVisible() || count_ == 0) return nullptr;
+  const int chosen = ItemIndex();
+  return buttons_[chosen == -1 ? 0 : chosen];
+}
+
+void TRadioGroup::ChooseNumber(int number) {
+  if (!Widget()->isVisible() || number < 1 || number > count_) return;
+  QAbstractButton* button = buttons_[number - 1];
+  button->setFocus(Qt::OtherFocusReason);
+  button->click();
+}
 
 void TRadioGroup::SetCaption(std::string_view text) {
   static_cast<QGroupBox*>(Widget())->setTitle(ToQString(text));
@@ -75,6 +128,11 @@ void TRadioGroup::SetItemIndex(int index) {
     button->setChecked(false);
     button->setAutoExclusive(true);
   }
+  // A cleared list is a fresh question: the keyboard starts on its first answer,
+  // unless the respondent has put the focus on another control.
+  QWidget* focus = QApplication::focusWidget();
+  if (count_ > 0 && (!focus || focus == Widget()->window() || Widget()->isAncestorOf(focus)))
+    buttons_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void TRadioGroup::ButtonToggled(int index, bool checked) {
