@@ -16,7 +16,7 @@ trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
+openbox --sm-disable >>"$log" 2>&1 &
 wm=$!
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
@@ -37,7 +37,7 @@ start() {
     [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return
     sleep 0.05
   done
-  fail "the window did not appear: $(xwininfo -root -tree | grep -i sf36)"
+  fail "the window did not appear: $(xwininfo -root -tree | grep -i sf36); window manager running: $(kill -0 $wm && echo yes || echo no)"
 }
 
 # Chooses the first answer of screen $1 (from 0) and presses its Next, by
