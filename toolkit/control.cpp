@@ -2,9 +2,10 @@
 
 #include "toolkit/controls.h"
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
-
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  ApplyBounds();
+}
 
 void TControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
 
@@ -18,10 +19,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   ApplyBounds();
 }
 
-// A size that anchoring drives below zero leaves the control with no area:
-// nothing is drawn there and no click lands on it.
+// A size that anchoring drives to zero or below leaves the control with no
+// area: nothing is drawn there, no click lands on it and no screen reader
+// finds it, though it still counts as visible.
 void TControl::ApplyBounds() {
   widget_->setGeometry(left_, top_, std::max(width_, 0), std::max(height_, 0));
+  const bool hasArea = width_ > 0 && height_ > 0;
+  if (widget_->isHidden() == (visible_ && hasArea)) widget_->setVisible(visible_ && hasArea);
   BoundsChanged();
 }
 

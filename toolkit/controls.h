@@ -40,7 +40,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 class TControl : public TObject {
  public:
-  bool Visible() const;
+  bool Visible() const { return visible_; }
   void SetVisible(bool visible);
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -67,6 +67,7 @@ class TControl : public TObject {
   void ApplyBounds();
 
   QWidget* widget_;
+  bool visible_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAnchors anchors_ = akLeft | akTop;
   int rightGap_ = 0, bottomGap_ = 0;

@@ -98,8 +98,7 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
   form.SetFixedSingleBorder();
   form.SetIcon(def.Icon);
   form.SetClientSize(def.ClientWidth, def.ClientHeight);
-  form.SetLeft(def.Left);
-  form.SetTop(def.Top);
+  // Left and Top stay data: with poDefault the system places the window.
   form.SetPosition(def.Position);
 
   std::vector<std::pair<int, TControl*>> tabStops;
