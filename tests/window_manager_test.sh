@@ -6,7 +6,8 @@
 set -euo pipefail
 sf36=$(realpath "$1")
 log=$(mktemp)
-fail() { echo "FAIL: $*" >&2; cat "$log" >&2; exit 1; }
+errors=$(mktemp)
+fail() { echo "FAIL: $*" >&2; cat "$log" "$errors" >&2; exit 1; }
 
 display=":$(( 100 + $$ % 800 ))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -22,13 +23,17 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
   sleep 0.05
 done
+# openbox announces itself before it has finished starting; a window mapped
+# in between stays unframed.
+sleep 1
 
 # Answers on each screen, and which Next confirms it (1 or 2).
 counts=(5 5 3 3 3 3 3 3 3 3 3 3 2 2 2 2 2 2 2 5 6 5 6 6 6 6 6 6 6 6 6 5 5 5 5 5)
 nexts=(1 1 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 1 1 1 2 2 2 2 2 2 2 2 2 1 2 2 2 2)
 
 start() {
-  "$sf36" 2>>"$log" &
+  : >"$errors"
+  "$sf36" 2>"$errors" &
   pid=$!
   win=""
   for _ in $(seq 200); do
@@ -60,6 +65,10 @@ close_and_expect_zero() {
   local rc=0
   wait "$pid" || rc=$?
   [ "$rc" -eq 0 ] || fail "closed on screen $1, exit code $rc"
+  # Nothing on stderr but Qt's own notice about the environment.
+  if grep -v '^QStandardPaths: XDG_RUNTIME_DIR not set' "$errors" | grep -q .; then
+    fail "closed on screen $1, wrote to stderr"
+  fi
 }
 
 # The frame, its place and the hints, on the first screen.

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Completes an interview of the running sf36 through AT-SPI alone: finds
+each answer and the Next button by their accessible names, chooses and
+presses them through their actions, and reads the results back."""
+import sys
+import time
+
+import pyatspi
+
+# The worked example's answers, screen by screen.
+ANSWERS = [2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 2,
+           2, 2, 4, 1, 3, 5, 6, 2, 3, 5, 4, 3, 4, 3, 4, 2, 4, 2]
+EXPECTED = ["General Health (GH)          =  77", "Physical Functioning (PF)  =  95",
+            "Role-Physical (RP)             =  100", "Role-Emotional (RE)          =  67",
+            "Social Functioning (SF)      =  63", "Bodily Pain (BP)                  =  61",
+            "Vitality (VT)                         =  60", "Mental Health (MH)           =  80"]
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(find, what, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.05)
+    fail("no " + what)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((a for a in desktop if a is not None and a.name == "sf36"), None)
+
+
+def showing(node, role, name_start=""):
+    found = []
+    for child in node:
+        if child is None:
+            continue
+        states = child.getState()
+        if child.getRole() == role and child.name.startswith(name_start) and \
+                states.contains(pyatspi.STATE_SHOWING):
+            found.append(child)
+        found.extend(showing(child, role, name_start))
+    return found
+
+
+def act(node, action_name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == action_name:
+            action.doAction(i)
+            return
+    fail("%r offers no %s" % (node.name, action_name))
+
+
+app = wait_for(application, "sf36 on the accessibility bus")
+window = app[0]
+for screen, code in enumerate(ANSWERS, start=1):
+    answer = wait_for(lambda: showing(window, pyatspi.ROLE_RADIO_BUTTON, " (%d) " % code),
+                      "answer %d on screen %d" % (code, screen))[0]
+    if showing(window, pyatspi.ROLE_PUSH_BUTTON, "Далее"):
+        fail("Next shown before an answer on screen %d" % screen)
+    act(answer, "Toggle")
+    nexts = wait_for(lambda: showing(window, pyatspi.ROLE_PUSH_BUTTON, "Далее"),
+                     "Next after the answer on screen %d" % screen)
+    if len(nexts) != 1:
+        fail("%d Next buttons on screen %d" % (len(nexts), screen))
+    if not answer.getState().contains(pyatspi.STATE_CHECKED):
+        fail("answer not checked on screen %d" % screen)
+    act(nexts[0], "Press")
+    # The next screen: the chosen answer no longer checked, or the results.
+    wait_for(lambda: not showing(window, pyatspi.ROLE_PUSH_BUTTON, "Далее"),
+             "new screen after %d" % screen)
+
+title = wait_for(lambda: window.name if window.name.endswith(" - Результаты") else None,
+                 "results title")
+memo = wait_for(lambda: showing(window, pyatspi.ROLE_TEXT), "results memo")[0]
+text = memo.queryText()
+lines = text.getText(0, text.characterCount).split("\n")
+if lines != [""] + EXPECTED:
+    fail("results read %r" % lines)
+print("interview completed through AT-SPI: " + title)
