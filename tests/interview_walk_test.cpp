@@ -111,3 +111,24 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
   EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
   EXPECT_EQ(Form1->Widget()->grab().toImage(), finished);
 }
+
+// Next of a single question stands over an answer of the grouped question
+// after it: the second click of a double click on Next must not choose it.
+TEST(InterviewWalk, DoubleClickOnNextChoosesNothingOnTheScreenItBringsUp) {
+  StartProgram();
+  AnswerAll(std::array{1});
+  ClickAnswer(1);
+  QWidget* next = Form1->Button1->Widget();
+  const QPoint at = next->geometry().center();
+  QTest::mouseDClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(Step, 3);
+  ASSERT_TRUE(Form1->RG1->Widget()->geometry().contains(at)) << "an answer lies under the pointer";
+  EXPECT_EQ(Responses.Answers3[1], 0);
+  EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
+  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
+  // A double click on an answer itself still chooses it.
+  QAbstractButton* answer = ShownAnswers()[1];
+  QTest::mouseDClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {},
+                     answer->mapTo(Form1->Widget(), QPoint(8, answer->height() / 2)));
+  EXPECT_EQ(Responses.Answers3[1], 2);
+}

@@ -71,14 +71,36 @@ QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* objec
   return nullptr;
 }
 
+// Qt turns the second press of a double click into a click of whatever is
+// under the pointer by then. When the first press went elsewhere (to Next,
+// which brought this list up), that would choose an answer nobody has read.
+class StrayDoubleClickFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      lastPressed_ = watched;
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched != lastPressed_) {
+      auto* answer = qobject_cast<QRadioButton*>(watched);
+      if (answer && dynamic_cast<RadioGroupWidget*>(answer->parentWidget())) return true;
+    }
+    return false;
+  }
+
+ private:
+  QObject* lastPressed_ = nullptr;
+};
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new RadioGroupWidget(parent, *this)) {
-  static const bool factoryInstalled = [] {
+  static const bool installed = [] {
     QAccessible::installFactory(RadioGroupAccessibleFactory);
+    auto* filter = new StrayDoubleClickFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
     return true;
   }();
-  (void)factoryInstalled;
+  (void)installed;
 }
 
 std::string TRadioGroup::Description() const {
