@@ -1,0 +1,65 @@
+# Shared by the scripts that drive the real sf36 under Xvfb and openbox:
+# source it, then start_x_session, start_window COMMAND..., answer SCREEN,
+# close_window. Expects a fail function.
+
+start_x_session() {
+  local display=":$(( 100 + ($$ + ${1:-0}) % 800 ))"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  wm=""
+  trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+  export DISPLAY=$display QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.05
+  done
+  # openbox announces itself before it has finished starting; a window mapped
+  # in between stays unframed.
+  sleep 1
+}
+
+# Starts the command in the background (pid in $pid, stderr to $errors) and
+# waits until the window manager has framed its window (id in $win).
+start_window() {
+  : >"$errors"
+  "$@" 2>"$errors" &
+  pid=$!
+  win=""
+  for _ in $(seq "${window_wait:-200}"); do
+    win=$(xdotool search --onlyvisible --name 'SF-36' 2>/dev/null | head -n 1) || true
+    [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return
+    sleep 0.05
+  done
+  fail "the window did not appear"
+}
+
+# Answers on each screen, and which Next confirms it (1 or 2).
+counts=(5 5 3 3 3 3 3 3 3 3 3 3 2 2 2 2 2 2 2 5 6 5 6 6 6 6 6 6 6 6 6 5 5 5 5 5)
+nexts=(1 1 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 1 1 1 2 2 2 2 2 2 2 2 2 1 2 2 2 2)
+
+# Chooses answer $2 (default 1) of screen $1 (from 0) and presses its Next,
+# by mouse, in client coordinates of the design; $click_pause between clicks.
+answer() {
+  local n=${counts[$1]} next=${nexts[$1]} choice=${2:-1}
+  local top=64 button_y=196
+  if [ "$next" = 2 ]; then top=128; button_y=264; fi
+  local space=$(( 121 - 13 - 5 ))
+  local row=$(( space / n ))
+  local y=$(( top + 14 + (space % n) / 2 + (choice - 1) * row + row / 2 ))
+  xdotool mousemove --window "$win" 84 "$y" click --delay 1 1
+  sleep "${click_pause:-0.01}"
+  xdotool mousemove --window "$win" 197 "$button_y" click --delay 1 1
+  sleep "${click_pause:-0.01}"
+}
+
+# Asks the window to close, as its close box does, and returns the exit code.
+close_window() {
+  wmctrl -i -c "$win"
+  local rc=0
+  wait "$pid" || rc=$?
+  return "$rc"
+}
