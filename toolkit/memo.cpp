@@ -37,8 +37,11 @@ std::string TMemoLines::operator[](int index) const {
 }
 
 void TMemoLines::Put(int index, std::string_view text) {
-  QTextBlock block = EditOf(&memo_)->document()->findBlockByNumber(index);
+  const QTextBlock block = EditOf(&memo_)->document()->findBlockByNumber(index);
   QTextCursor cursor(block);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  // Positions, not visual moves: a visual move lays the line out first.
+  cursor.beginEditBlock();
+  cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
   cursor.insertText(ToQString(text));
+  cursor.endEditBlock();
 }
