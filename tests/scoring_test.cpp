@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <numeric>
+#include <span>
 
 #include "questionnaire/responses.h"
 #include "scoring/scores.h"
+#include "tests/independent_scorer.h"
 
 namespace {
 
@@ -146,15 +147,29 @@ TEST(Scoring, QuestionTwoChangesNothing) {
 
 namespace {
 
-// Walks every combination of codes for `fields` (each 1..its maximum) and
-// checks the scale against its formula worked out here as an exact fraction.
+// A scale's own answer fields, each walked from 1 to its largest code.
 struct Field {
   Code* At;
   int Max;
 };
 
-void ForEveryCombination(std::vector<Field> fields, const std::function<void()>& check) {
-  for (Field& f : fields) *f.At = 1;
+struct ScaleCase {
+  const char* Name;
+  TScore TScores::* Scale;
+  int Index;  // in ScoreIndependently's order
+  std::vector<Field> Fields;
+  long Step, StepDenominator;  // the score moves in steps of Step / StepDenominator
+  long Combinations;
+};
+
+std::vector<Field> Each(std::span<Code> codes, int max) {
+  std::vector<Field> fields;
+  for (Code& code : codes) fields.push_back({&code, max});
+  return fields;
+}
+
+void ForEveryCombination(const std::vector<Field>& fields, const std::function<void()>& check) {
+  for (const Field& f : fields) *f.At = 1;
   while (true) {
     check();
     std::size_t i = 0;
@@ -164,97 +179,40 @@ void ForEveryCombination(std::vector<Field> fields, const std::function<void()>&
   }
 }
 
-// Exact score = num / den; its figure is the ceiling; steps as the scale allows.
-void ExpectScore(const TScore& score, long num, long den, long step, long stepDen,
-                 long& combinations) {
-  ++combinations;
-  ASSERT_GE(num, 0);
-  ASSERT_LE(num, 100 * den);
-  const long ceiling = (num + den - 1) / den;
-  ASSERT_EQ(score.DisplayFigure(), ceiling) << num << "/" << den;
-  ASSERT_NEAR(score.Value(), static_cast<double>(num) / den, 1e-9);
-  ASSERT_EQ((num * stepDen) % (step * den), 0) << "score off its steps: " << num << "/" << den;
-}
-
 }  // namespace
 
 TEST(Scoring, EveryCombinationOfEachScaleMatchesItsExactFraction) {
   Responses = Best();
   TResponses& r = Responses;
-  long n = 0;
-
-  std::vector<Field> pf;
-  for (auto& c : r.Answers3.Items) pf.push_back({&c, 3});
-  ForEveryCombination(pf, [&] {
-    ScoreScales();
-    const long raw = std::accumulate(r.Answers3.Items.begin(), r.Answers3.Items.end(), 0L);
-    ExpectScore(Scores.PF, (raw - 10) * 100, 20, 5, 1, n);
-  });
-  EXPECT_EQ(n, 59049);
-
-  n = 0;
-  std::vector<Field> rp;
-  for (auto& c : r.Answers4.Items) rp.push_back({&c, 2});
-  ForEveryCombination(rp, [&] {
-    ScoreScales();
-    const long raw = std::accumulate(r.Answers4.Items.begin(), r.Answers4.Items.end(), 0L);
-    ExpectScore(Scores.RP, (raw - 4) * 100, 4, 25, 1, n);
-  });
-  EXPECT_EQ(n, 16);
-
-  n = 0;
-  std::vector<Field> re;
-  for (auto& c : r.Answers5.Items) re.push_back({&c, 2});
-  ForEveryCombination(re, [&] {
-    ScoreScales();
-    const long raw = std::accumulate(r.Answers5.Items.begin(), r.Answers5.Items.end(), 0L);
-    ExpectScore(Scores.RE, (raw - 3) * 100, 3, 100, 3, n);
-  });
-  EXPECT_EQ(n, 8);
-
-  n = 0;
-  ForEveryCombination({{&r.Answer6, 5}, {&r.Answer10, 5}}, [&] {
-    ScoreScales();
-    ExpectScore(Scores.SF, ((6 - r.Answer6) + r.Answer10 - 2) * 100, 8, 25, 2, n);
-  });
-  EXPECT_EQ(n, 25);
-
-  // GH and BP in tenths, from the recodes as the scoring rules give them.
-  const long gh1[] = {0, 50, 44, 34, 20, 10};
-  n = 0;
-  std::vector<Field> gh = {{&r.Answer1, 5}};
-  for (auto& c : r.Answers11.Items) gh.push_back({&c, 5});
-  ForEveryCombination(gh, [&] {
-    ScoreScales();
-    const auto& a = r.Answers11;
-    const long tenths = gh1[r.Answer1] + 10 * (a[1] + a[3] + (6 - a[2]) + (6 - a[4]));
-    ExpectScore(Scores.GH, (tenths - 50) * 100, 200, 1, 1, n);
-  });
-  EXPECT_EQ(n, 3125);
-
-  const long bp7[] = {0, 60, 54, 42, 31, 22, 10};
-  n = 0;
-  ForEveryCombination({{&r.Answer7, 6}, {&r.Answer8, 5}}, [&] {
-    ScoreScales();
-    const long eight = r.Answer8 == 1 ? (r.Answer7 == 1 ? 6 : 5) : 6 - r.Answer8;
-    ExpectScore(Scores.BP, bp7[r.Answer7] + 10 * eight - 20, 1, 1, 1, n);
-  });
-  EXPECT_EQ(n, 30);
-
   auto& a9 = r.Answers9;
-  n = 0;
-  ForEveryCombination({{&a9[1], 6}, {&a9[5], 6}, {&a9[7], 6}, {&a9[9], 6}}, [&] {
-    ScoreScales();
-    const long raw = a9[7] + a9[9] + (7 - a9[1]) + (7 - a9[5]);
-    ExpectScore(Scores.VT, (raw - 4) * 100, 20, 5, 1, n);
-  });
-  EXPECT_EQ(n, 1296);
-
-  n = 0;
-  ForEveryCombination({{&a9[2], 6}, {&a9[3], 6}, {&a9[4], 6}, {&a9[6], 6}, {&a9[8], 6}}, [&] {
-    ScoreScales();
-    const long raw = a9[2] + a9[3] + a9[6] + (7 - a9[4]) + (7 - a9[8]);
-    ExpectScore(Scores.MH, (raw - 5) * 100, 25, 4, 1, n);
-  });
-  EXPECT_EQ(n, 7776);
+  std::vector<Field> gh = Each(r.Answers11.Items, 5);
+  gh.push_back({&r.Answer1, 5});
+  const ScaleCase scales[] = {
+      {"GH", &TScores::GH, 0, gh, 1, 1, 3125},
+      {"PF", &TScores::PF, 1, Each(r.Answers3.Items, 3), 5, 1, 59049},
+      {"RP", &TScores::RP, 2, Each(r.Answers4.Items, 2), 25, 1, 16},
+      {"RE", &TScores::RE, 3, Each(r.Answers5.Items, 2), 100, 3, 8},
+      {"SF", &TScores::SF, 4, {{&r.Answer6, 5}, {&r.Answer10, 5}}, 25, 2, 25},
+      {"BP", &TScores::BP, 5, {{&r.Answer7, 6}, {&r.Answer8, 5}}, 1, 1, 30},
+      {"VT", &TScores::VT, 6, {{&a9[1], 6}, {&a9[5], 6}, {&a9[7], 6}, {&a9[9], 6}}, 5, 1, 1296},
+      {"MH", &TScores::MH, 7, {{&a9[2], 6}, {&a9[3], 6}, {&a9[4], 6}, {&a9[6], 6}, {&a9[8], 6}},
+       4, 1, 7776},
+  };
+  for (const ScaleCase& scale : scales) {
+    SCOPED_TRACE(scale.Name);
+    long combinations = 0;
+    ForEveryCombination(scale.Fields, [&] {
+      ++combinations;
+      ScoreScales();
+      const TScore& score = Scores.*scale.Scale;
+      const ExactScore exact = ScoreIndependently(Responses)[scale.Index];
+      ASSERT_GE(exact.Numerator, 0);
+      ASSERT_LE(exact.Numerator, 100 * exact.Denominator);
+      ASSERT_EQ(score.DisplayFigure(), exact.Ceiling()) << exact.Numerator << "/" << exact.Denominator;
+      ASSERT_NEAR(score.Value(), static_cast<double>(exact.Numerator) / exact.Denominator, 1e-9);
+      ASSERT_EQ(exact.Numerator * scale.StepDenominator % (scale.Step * exact.Denominator), 0)
+          << "off the scale's steps: " << exact.Numerator << "/" << exact.Denominator;
+    });
+    EXPECT_EQ(combinations, scale.Combinations);
+  }
 }
