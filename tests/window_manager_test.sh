@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a real X server and window manager: the frame is
 # 400 x 300 and centred, the size is fixed with no minimise or maximise
-# button, and asking the window to close on any of the 37 screens ends the
-# program with exit code 0.
+# button, arguments change nothing, and asking the window to close on any of
+# the 37 screens ends the program with exit code 0.
 set -euo pipefail
 sf36=$(realpath "$1")
 errors=$(mktemp)
@@ -22,8 +22,9 @@ close_and_expect_zero() {
   fi
 }
 
-# The frame, its place and the hints, on the first screen.
-start_window "$sf36"
+# The frame, its place and the hints, on the first screen. The program reads
+# no command line, Qt's own options included: these change nothing.
+start_window "$sf36" -platform offscreen -geometry 10x10+0+0 -reverse -style windows
 read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 eval "$(xwininfo -id "$win" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4} /Width:/{print "cw="$2} /Height:/{print "ch="$2}')"
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')

@@ -112,7 +112,6 @@ class TRadioItems {
   void Clear();
   void Add(std::string_view text);
   int Count() const;
-  std::string operator[](int index) const;
 
  private:
   TRadioGroup& group_;
@@ -154,7 +153,6 @@ class TMemo;
 class TMemoLines {
  public:
   explicit TMemoLines(TMemo& memo) : memo_(memo) {}
-  int Count() const;
   std::string operator[](int index) const;
   void Put(int index, std::string_view text);
 

@@ -30,8 +30,6 @@ void TMemo::SetStyle(bool border, bool readOnly, bool wordWrap, bool scrollBars)
   edit->setHorizontalScrollBarPolicy(policy);
 }
 
-int TMemoLines::Count() const { return EditOf(&memo_)->document()->blockCount(); }
-
 std::string TMemoLines::operator[](int index) const {
   return FromQString(EditOf(&memo_)->document()->findBlockByNumber(index).text());
 }

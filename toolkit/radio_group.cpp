@@ -201,7 +201,3 @@ void TRadioItems::Add(std::string_view text) {
 }
 
 int TRadioItems::Count() const { return group_.count_; }
-
-std::string TRadioItems::operator[](int index) const {
-  return FromQString(group_.buttons_.at(index)->text());
-}
