@@ -15,6 +15,7 @@ QFont Font(int pixels, bool bold = false) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(pixels);
   font.setBold(bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 }  // namespace

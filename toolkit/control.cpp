@@ -33,6 +33,9 @@ void TControl::SetFont(const TFont& font) {
   QFont qfont(QString::fromLatin1(font.Name));
   qfont.setPixelSize(font.Height);
   qfont.setBold(font.Bold);
+  // Whole-pixel glyphs, as the design's bitmap font has: crisp at 11 pixels,
+  // and each glyph rendered once instead of once per sub-pixel offset.
+  qfont.setHintingPreference(QFont::PreferFullHinting);
   widget_->setFont(qfont);
   QPalette palette = widget_->palette();
   const QColor text(font.Color.Red, font.Color.Green, font.Color.Blue);
