@@ -1,7 +1,6 @@
 #include "toolkit/form.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -51,10 +50,7 @@ class FormWindow : public QWidget {
 TForm::TForm() : TControl(new FormWindow(*this)), window_(static_cast<FormWindow*>(Widget())) {}
 
 // The window deletes its child widgets; the controls only point at them.
-TForm::~TForm() {
-  anchored_.clear();
-  delete window_;
-}
+TForm::~TForm() { delete window_; }
 
 std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
 
@@ -132,7 +128,7 @@ bool TForm::MoveFocus(bool forward) {
 bool TForm::PressDefault() {
   for (TControl* control : tabOrder_) {
     auto* button = dynamic_cast<TButton*>(control);
-    if (button && button->Default() && button->Visible() && button->Widget()->isVisible()) {
+    if (button && button->Default() && button->Widget()->isVisible()) {
       button->Press();
       return true;
     }
