@@ -5,7 +5,8 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyle>
+#include <QPaintEvent>
+#include <QStaticText>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt_text.h"
@@ -34,7 +35,9 @@ class RadioGroupWidget : public QGroupBox {
   const TRadioGroup& group;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  // Each answer repaints the group behind it; the caption's text is laid
+  // out once and drawn only where it is exposed.
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
     const int textHeight = fontMetrics().height();
     // An etched line: shadow, with a highlight one pixel in.
@@ -44,11 +47,20 @@ class RadioGroupWidget : public QGroupBox {
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
     if (title().isEmpty()) return;
-    const QRect caption(8, 0, fontMetrics().horizontalAdvance(title()) + 4, textHeight);
-    painter.fillRect(caption, palette().window());
-    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
-                          QPalette::WindowText);
+    if (caption_.text() != title()) {
+      caption_.setText(title());
+      caption_.prepare(QTransform(), font());
+    }
+    const QSize size = caption_.size().toSize();
+    const QRect area(8, 0, size.width() + 4, textHeight);
+    if (!event->rect().intersects(area)) return;
+    painter.fillRect(area, palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(area.left() + 2, (textHeight - size.height()) / 2, caption_);
   }
+
+ private:
+  QStaticText caption_;
 };
 
 // A screen reader hears the group's caption as its name and, as its
