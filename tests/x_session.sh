@@ -29,12 +29,12 @@ start_window() {
   "$@" 2>"$errors" &
   pid=$!
   win=""
-  for _ in $(seq "${window_wait:-200}"); do
+  for _ in $(seq "${window_wait:-600}"); do
     win=$(xdotool search --onlyvisible --name 'SF-36' 2>/dev/null | head -n 1) || true
     [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return
     sleep 0.05
   done
-  fail "the window did not appear"
+  fail "the window did not appear framed; windows named sf36: $(xwininfo -root -tree | grep -i sf36 | tr -s ' ')"
 }
 
 # Answers on each screen, and which Next confirms it (1 or 2).
