@@ -58,7 +58,7 @@ def act(node, action_name):
     fail("%r offers no %s" % (node.name, action_name))
 
 
-app = wait_for(application, "sf36 on the accessibility bus")
+app = wait_for(application, "sf36 on the accessibility bus", 30)
 window = app[0]
 for screen, code in enumerate(ANSWERS, start=1):
     answer = wait_for(lambda: showing(window, pyatspi.ROLE_RADIO_BUTTON, " (%d) " % code),
