@@ -4,13 +4,10 @@
 set -euo pipefail
 sf36=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-display=":$(( 100 + ($$ + 400) % 800 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_SCALE_FACTOR
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/x_session.sh"
+start_xvfb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 errors=$(mktemp)
 rc=0

@@ -10,7 +10,7 @@ errors=$(mktemp)
 report=${2:-$(mktemp)}
 fail() { echo "FAIL: $*" >&2; cat "$report" >&2; exit 1; }
 source "$here/x_session.sh"
-start_x_session 200
+start_x_session
 
 example=(2 3 2 3 3 3 3 3 3 3 3 3 2 2 2 2 1 2 2 2 4 1 3 5 6 2 3 5 4 3 4 3 4 2 4 2)
 window_wait=1200 click_pause=0.4

@@ -1,16 +1,23 @@
-# Shared by the scripts that drive the real sf36 under Xvfb and openbox:
-# source it, then start_x_session, start_window COMMAND..., answer SCREEN,
-# close_window. Expects a fail function.
+# Shared by the scripts that drive the real sf36 under Xvfb: source it, then
+# start_xvfb or start_x_session (with openbox), start_window COMMAND...,
+# answer SCREEN, close_window. Expects a fail function.
+
+# An X server on a display number it picks itself, free and ready once known.
+start_xvfb() {
+  local number
+  wm=""
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+  read -r -t 30 number <&"$displayfd" || fail "Xvfb did not start"
+  exec {displayfd}>&-
+  export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+  unset QT_SCALE_FACTOR
+}
 
 start_x_session() {
-  local display=":$(( 100 + ($$ + ${1:-0}) % 800 ))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  wm=""
-  trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-  export DISPLAY=$display QT_QPA_PLATFORM=xcb
-  unset QT_SCALE_FACTOR
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  start_xvfb
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 100); do
