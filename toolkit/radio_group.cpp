@@ -1,15 +1,10 @@
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QPainter>
 #include <QRadioButton>
-#include <QPaintEvent>
-#include <QStaticText>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/radio_group_widget.h"
 
 // Held while the program itself changes the group, so that only the
 // respondent's choices reach the click handler, however Qt reports them.
@@ -25,93 +20,8 @@ class TRadioGroup::ProgramChange {
   bool was_;
 };
 
-namespace {
-
-// The caption sits in the frame's top line, as the layout of the rows below
-// it expects, rather than above the frame.
-class RadioGroupWidget : public QGroupBox {
- public:
-  RadioGroupWidget(QWidget* parent, const TRadioGroup& group) : QGroupBox(parent), group(group) {}
-  const TRadioGroup& group;
-
- protected:
-  // Each answer repaints the group behind it; the caption's text is laid
-  // out once and drawn only where it is exposed.
-  void paintEvent(QPaintEvent* event) override {
-    QPainter painter(this);
-    const int textHeight = fontMetrics().height();
-    // An etched line: shadow, with a highlight one pixel in.
-    const QRect frame = rect().adjusted(0, textHeight / 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1));
-    if (title().isEmpty()) return;
-    if (caption_.text() != title()) {
-      caption_.setText(title());
-      caption_.prepare(QTransform(), font());
-    }
-    const QSize size = caption_.size().toSize();
-    const QRect area(8, 0, size.width() + 4, textHeight);
-    if (!event->rect().intersects(area)) return;
-    painter.fillRect(area, palette().window());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(area.left() + 2, (textHeight - size.height()) / 2, caption_);
-  }
-
- private:
-  QStaticText caption_;
-};
-
-// A screen reader hears the group's caption as its name and, as its
-// description, the question and sub-item shown above the answers.
-class RadioGroupAccessible : public QAccessibleWidget {
- public:
-  explicit RadioGroupAccessible(RadioGroupWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Grouping) {}
-
-  QString text(QAccessible::Text t) const override {
-    auto* box = static_cast<RadioGroupWidget*>(widget());
-    if (t == QAccessible::Name) return box->title();
-    if (t == QAccessible::Description) return ToQString(box->group.Description());
-    return QAccessibleWidget::text(t);
-  }
-};
-
-QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<RadioGroupWidget*>(object)) return new RadioGroupAccessible(box);
-  return nullptr;
-}
-
-// Qt turns the second press of a double click into a click of whatever is
-// under the pointer by then. When the first press went elsewhere (to Next,
-// which brought this list up), that would choose an answer nobody has read.
-class StrayDoubleClickFilter : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
-      lastPressed_ = watched;
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched != lastPressed_) {
-      auto* answer = qobject_cast<QRadioButton*>(watched);
-      if (answer && dynamic_cast<RadioGroupWidget*>(answer->parentWidget())) return true;
-    }
-    return false;
-  }
-
- private:
-  QObject* lastPressed_ = nullptr;
-};
-
-}  // namespace
-
 TRadioGroup::TRadioGroup(QWidget* parent) : TControl(new RadioGroupWidget(parent, *this)) {
-  static const bool installed = [] {
-    QAccessible::installFactory(RadioGroupAccessibleFactory);
-    auto* filter = new StrayDoubleClickFilter;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
-    return true;
-  }();
+  static const bool installed = (InstallRadioGroupSupport(), true);
   (void)installed;
 }
 
