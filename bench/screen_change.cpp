@@ -1,21 +1,14 @@
 // One answer and Next by real events on each of the 36 screens of the real
 // program (offscreen), each timed until Qt has nothing left to do for it.
 // Prints one line per screen: <screen> <microseconds>
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
 
 #include "app/form1.h"
+#include "tests/real_events.h"
 #include "toolkit/application.h"
-
-namespace {
-void Click(QWidget* widget, QPoint at) {
-  QWidget* window = Form1->Widget();
-  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
-}
-}  // namespace
 
 int main() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,10 +18,7 @@ int main() {
   QCoreApplication::processEvents();
   for (int screen = 1; screen <= 36; ++screen) {
     const auto start = std::chrono::steady_clock::now();
-    QAbstractButton* answer = Form1->RG1->Button(0);
-    Click(answer, QPoint(8, answer->height() / 2));
-    TButton* next = Form1->Button1->Visible() ? Form1->Button1 : Form1->Button2;
-    Click(next->Widget(), next->Widget()->rect().center());
+    AnswerScreen(1);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <cstring>
 
 #include "questionnaire/grouped_questions.h"
 #include "questionnaire/responses.h"
@@ -11,23 +10,6 @@
 #include "tests/program.h"
 
 namespace {
-
-// A copy of every answer field, to see which one a click changed.
-std::array<Code, 36> Snapshot() {
-  std::array<Code, 36> bytes;
-  std::memcpy(bytes.data(), &Responses, sizeof Responses);
-  return bytes;
-}
-
-// Where answer (question, item) sits in the record.
-int FieldOffset(const Screen& screen) {
-  int offset = 0;
-  for (const Screen& s : AllScreens()) {
-    if (s.Question == screen.Question && s.Item == screen.Item) return offset;
-    ++offset;
-  }
-  return -1;
-}
 
 QString LabelText(TLabel* label) { return static_cast<QLabel*>(label->Widget())->text(); }
 
@@ -39,7 +21,8 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
   ASSERT_EQ(screens.size(), 36u);
   EXPECT_EQ(Snapshot(), (std::array<Code, 36>{})) << "nothing recorded before any answer";
 
-  for (const Screen& screen : screens) {
+  for (int offset = 0; offset < 36; ++offset) {
+    const Screen& screen = screens[offset];
     SCOPED_TRACE(testing::Message() << "question " << screen.Question << " item " << screen.Item);
     const GroupedQuestion* group = GroupOf(screen.Question);
     const bool grouped = group != nullptr;
@@ -59,8 +42,7 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
     // Numbered answers, nothing chosen, no Next on arrival.
     const auto answers = ShownAnswers();
     const AnswerList& list = *AnswerListOf[screen.Question];
-    int filled = 0;
-    while (filled < 6 && list.Slots[filled + 1].Length > 0) ++filled;
+    const int filled = AnswerCount(screen.Question);
     ASSERT_EQ(static_cast<int>(answers.size()), filled);
     for (int n = 1; n <= filled; ++n) {
       EXPECT_EQ(answers[n - 1]->text(),
@@ -77,7 +59,7 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
 
     // A first choice, then the last one: only this screen's field changes, to
     // the number shown in front of the label chosen.
-    const int offset = FieldOffset(screen);
+    ASSERT_EQ(ShownField(), offset);
     for (int n : {1, filled}) {
       const auto before = Snapshot();
       ClickAnswer(n);

@@ -78,10 +78,6 @@ TEST(Layout, EveryScreenIsDrawnWhole) {
     ExpectResultLinesWhole();
     ExpectNoOverlap();
     EXPECT_EQ(Form1->Widget()->grab().size(), Form1->Widget()->size() * scale);
-    if (screen <= 36) {
-      ClickAnswer(ExampleAnswers[screen - 1]);
-      ClickControl(Form1->Button1->Visible() ? static_cast<TControl*>(Form1->Button1)
-                                             : Form1->Button2);
-    }
+    if (screen <= 36) AnswerScreen(ExampleAnswers[screen - 1]);
   }
 }

@@ -8,32 +8,30 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "questionnaire/responses.h"
+#include "tests/real_events.h"
 
 // The start sequence of the entry, without its loop: the test takes the events.
 void StartProgram();
 
 QString Utf(std::string_view cp1251Text);
 
-// The answer buttons on screen, in order.
-std::vector<QAbstractButton*> ShownAnswers();
 
-// A real mouse click at a point of the window's client area, reaching
-// whatever a person's click there would reach.
-void ClickAt(QWidget* window, QPoint at);
-// A real mouse click on answer `number` (counted from 1) of the list on screen.
-void ClickAnswer(int number);
-// A real mouse click on the middle of a control, at its place in the window.
-void ClickControl(TControl* control);
 
 struct Screen {
   int Question;
   int Item;  // 0 for a single question
 };
-// The 36 screens in interview order.
+// The 36 screens in interview order, which is also the order of the record.
 std::vector<Screen> AllScreens();
 
-// Answers codes in screen order, for the worked example of the results screen.
-extern const std::array<int, 36> ExampleAnswers;
+// The number of answers question `question` offers.
+int AnswerCount(int question);
+// A copy of every answer field, to see which ones an event changed.
+std::array<Code, 36> Snapshot();
+// The record position of the screen on display, or -1 off the interview.
+int ShownField();
+
 
 // Answers every screen with `codes` by real clicks, pressing Next each time.
 void AnswerAll(std::span<const int> codes);

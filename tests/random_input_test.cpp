@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 #include <random>
 
 #include "questionnaire/grouped_questions.h"
@@ -21,33 +20,12 @@
 
 namespace {
 
-std::array<Code, 36> Snapshot() {
-  std::array<Code, 36> bytes;
-  std::memcpy(bytes.data(), &Responses, sizeof Responses);
-  return bytes;
-}
-
 // The largest code of each field, in record order.
 std::array<int, 36> Limits() {
   std::array<int, 36> limits{};
   int i = 0;
-  for (const Screen& s : AllScreens()) {
-    int filled = 0;
-    while (filled < 6 && AnswerListOf[s.Question]->Slots[filled + 1].Length > 0) ++filled;
-    limits[i++] = filled;
-  }
+  for (const Screen& s : AllScreens()) limits[i++] = AnswerCount(s.Question);
   return limits;
-}
-
-// The record position of the screen on display, or -1 off the interview.
-int ShownField() {
-  int offset = 0;
-  for (const Screen& s : AllScreens()) {
-    const GroupedQuestion* group = GroupOf(s.Question);
-    if (s.Question == Step && (!group || group->Item == s.Item)) return offset;
-    ++offset;
-  }
-  return -1;
 }
 
 const Qt::Key Keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
