@@ -16,6 +16,7 @@ QFont Font(int pixels, bool bold = false) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 }  // namespace

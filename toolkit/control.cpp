@@ -36,6 +36,7 @@ void TControl::SetFont(const TFont& font) {
   // Whole-pixel glyphs, as the design's bitmap font has: crisp at 11 pixels,
   // and each glyph rendered once instead of once per sub-pixel offset.
   qfont.setHintingPreference(QFont::PreferFullHinting);
+  qfont.setStyleStrategy(QFont::PreferNoShaping);
   widget_->setFont(qfont);
   QPalette palette = widget_->palette();
   const QColor text(font.Color.Red, font.Color.Green, font.Color.Blue);

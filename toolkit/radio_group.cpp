@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QFontMetrics>
-#include <QRadioButton>
 
+#include "toolkit/answer_button.h"
 #include "toolkit/controls.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/radio_group_widget.h"
@@ -111,15 +111,17 @@ void TRadioItems::Add(std::string_view text) {
   TRadioGroup::ProgramChange change(group_);
   if (group_.count_ == static_cast<int>(group_.buttons_.size())) {
     const int index = group_.count_;
-    auto* button = new QRadioButton(group_.Widget());
+    auto* button = new AnswerButton(group_.Widget());
     QObject::connect(button, &QAbstractButton::toggled, button,
                      [this, index](bool checked) { group_.ButtonToggled(index, checked); });
     group_.buttons_.push_back(button);
   }
   QAbstractButton* button = group_.buttons_[group_.count_++];
   button->setText(ToQString(text));
-  button->show();
+  // Placed before it is shown: Qt sizes a shown button that has no place yet
+  // to fit its text, a measurement thrown away at once.
   group_.Arrange();
+  button->show();
 }
 
 int TRadioItems::Count() const { return group_.count_; }

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRadioButton>
 
+#include "toolkit/answer_button.h"
 #include "toolkit/controls.h"
 #include "toolkit/qt_text.h"
 
@@ -65,8 +65,7 @@ class StrayDoubleClickFilter : public QObject {
     if (event->type() == QEvent::MouseButtonPress) {
       lastPressed_ = watched;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched != lastPressed_) {
-      auto* answer = qobject_cast<QRadioButton*>(watched);
-      if (answer && dynamic_cast<RadioGroupWidget*>(answer->parentWidget())) return true;
+      return dynamic_cast<AnswerButton*>(watched) != nullptr;
     }
     return false;
   }
