@@ -36,6 +36,8 @@ void TControl::SetFont(const TFont& font) {
   // Whole-pixel glyphs, as the design's bitmap font has: crisp at 11 pixels,
   // and each glyph rendered once instead of once per sub-pixel offset.
   qfont.setHintingPreference(QFont::PreferFullHinting);
+  // Cyrillic and Latin need no shaping: characters map straight to glyphs,
+  // as with the bitmap font, and laying out a text costs a fraction.
   qfont.setStyleStrategy(QFont::PreferNoShaping);
   widget_->setFont(qfont);
   QPalette palette = widget_->palette();
