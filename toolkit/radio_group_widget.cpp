@@ -15,12 +15,17 @@
 void RadioGroupWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const int textHeight = fontMetrics().height();
-  // An etched line: shadow, with a highlight one pixel in.
-  const QRect frame = rect().adjusted(0, textHeight / 2, -2, -2);
-  painter.setPen(palette().color(QPalette::Mid));
-  painter.drawRect(frame);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(frame.translated(1, 1));
+  // An etched line: shadow, with a highlight one pixel in. Filled rather
+  // than stroked: the group is repainted behind every answer that changes.
+  const QRect frame(0, textHeight / 2, width() - 1, height() - 1 - textHeight / 2);
+  const auto outline = [&painter](QRect r, const QColor& colour) {
+    painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
+  };
+  outline(frame, palette().color(QPalette::Mid));
+  outline(frame.translated(1, 1), palette().color(QPalette::Light));
   if (title().isEmpty()) return;
   if (caption_.text() != title()) {
     caption_.setText(title());
