@@ -9,6 +9,7 @@
 
 #include "toolkit/answer_button.h"
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 
 QImage Draw(QRadioButton* button, const Look& look) {
   QWidget window;
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  font.setStyleStrategy(QFont::PreferNoShaping);
-  window.setFont(font);
+  window.setFont(ToQFont(TFont{"MS Sans Serif", 11, false, clNavy}));
   window.resize(300, 60);
   auto* other = new QRadioButton(&window);
   other->setGeometry(4, 34, 100, 20);

@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
+#include "toolkit/laid_out_text.h"
+
 // Indicator, label left and centred in the contents, and the focus frame
 // around the label: what the style itself draws for a radio button.
 void AnswerButton::paintEvent(QPaintEvent*) {
@@ -14,11 +16,7 @@ void AnswerButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   DrawIndicator(painter, option);
   if (text().isEmpty()) return;
-  if (label_.text() != text()) {
-    label_.setText(text());
-    label_.setTextFormat(Qt::PlainText);
-    label_.prepare(QTransform(), font());
-  }
+  KeepLaidOut(label_, text(), font());
   const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
   // Centred on the font's line height, as the style centres its own labels.
   const qreal height = QFontMetricsF(font()).height();

@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QWidget>
 
 #include "toolkit/controls.h"
@@ -29,7 +30,7 @@ void TControl::ApplyBounds() {
   BoundsChanged();
 }
 
-void TControl::SetFont(const TFont& font) {
+QFont ToQFont(const TFont& font) {
   QFont qfont(QString::fromLatin1(font.Name));
   qfont.setPixelSize(font.Height);
   qfont.setBold(font.Bold);
@@ -39,7 +40,11 @@ void TControl::SetFont(const TFont& font) {
   // Cyrillic and Latin need no shaping: characters map straight to glyphs,
   // as with the bitmap font, and laying out a text costs a fraction.
   qfont.setStyleStrategy(QFont::PreferNoShaping);
-  widget_->setFont(qfont);
+  return qfont;
+}
+
+void TControl::SetFont(const TFont& font) {
+  widget_->setFont(ToQFont(font));
   QPalette palette = widget_->palette();
   const QColor text(font.Color.Red, font.Color.Green, font.Color.Blue);
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QFont;
 class QWidget;
 class QAbstractButton;
 
@@ -27,6 +28,8 @@ struct TFont {
   bool Bold;
   TColor Color;
 };
+// The Qt font a control gets for a design font.
+QFont ToQFont(const TFont& font);
 
 enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;

@@ -8,6 +8,7 @@
 
 #include "toolkit/answer_button.h"
 #include "toolkit/controls.h"
+#include "toolkit/laid_out_text.h"
 #include "toolkit/qt_text.h"
 
 // Each answer repaints the group behind it; the caption's text is laid
@@ -27,11 +28,7 @@ void RadioGroupWidget::paintEvent(QPaintEvent* event) {
   outline(frame, palette().color(QPalette::Mid));
   outline(frame.translated(1, 1), palette().color(QPalette::Light));
   if (title().isEmpty()) return;
-  if (caption_.text() != title()) {
-    caption_.setText(title());
-    caption_.prepare(QTransform(), font());
-  }
-  const QSize size = caption_.size().toSize();
+  const QSize size = KeepLaidOut(caption_, title(), font()).size().toSize();
   const QRect area(8, 0, size.width() + 4, textHeight);
   if (!event->rect().intersects(area)) return;
   painter.fillRect(area, palette().window());
