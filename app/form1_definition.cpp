@@ -62,6 +62,10 @@ const TFormDefinition<TForm1> TForm1::Definition = {
     .Font = WindowFont,
     .ClientWidth = 536,
     .ClientHeight = 348,
+    // What 400 x 300 leaves under a 20 px title bar and 1 px borders: room
+    // for every control, Button2 ending at 273. A taller frame grows the window.
+    .MinClientWidth = 398,
+    .MinClientHeight = 279,
     .Left = 192,
     .Top = 107,
     .Position = poDefault,

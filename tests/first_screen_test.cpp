@@ -16,11 +16,15 @@ TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
   QWidget* window = Form1->Widget();
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Методика оценки Качества Жизни \"SF-36\""));
   EXPECT_EQ(window->windowTitle().size(), 38);
-  // The outer size, frame included, whatever frame the platform draws.
-  EXPECT_EQ(window->frameGeometry().size(), QSize(400, 300));
+  // The outer size, frame included, whatever frame the platform draws, and
+  // never less client area than every control needs.
+  const QSize frame = ExpectedFrameSize();
+  EXPECT_EQ(window->frameGeometry().size(), frame);
+  EXPECT_GE(window->width(), 398);
+  EXPECT_GE(window->height(), 279);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(window->frameGeometry().topLeft(),
-            QPoint((screen.width() - 400) / 2, (screen.height() - 300) / 2));
+            QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
 
   EXPECT_EQ(Step, 1);
   EXPECT_TRUE(Form1->Box1->Widget()->isVisible());

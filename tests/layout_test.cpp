@@ -69,7 +69,7 @@ TEST(Layout, EveryScreenIsDrawnWhole) {
   // Run as well at QT_SCALE_FACTOR=2: the same layout in twice the device pixels.
   const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
   EXPECT_EQ(Form1->Widget()->devicePixelRatio(), scale);
-  EXPECT_EQ(Form1->Widget()->frameGeometry().size(), QSize(400, 300));
+  EXPECT_EQ(Form1->Widget()->frameGeometry().size(), ExpectedFrameSize());
   for (int screen = 1; screen <= 37; ++screen) {
     SCOPED_TRACE(testing::Message() << "screen " << screen);
     ExpectTextInside(Form1->L1, "question");

@@ -1,8 +1,10 @@
 #include "tests/program.h"
 
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "questionnaire/grouped_questions.h"
@@ -17,6 +19,12 @@ void StartProgram() {
 }
 
 QString Utf(std::string_view cp1251Text) { return ToQString(cp1251Text); }
+
+QSize ExpectedFrameSize() {
+  const QMargins frame = Form1->Widget()->windowHandle()->frameMargins();
+  return QSize(std::max(400, 398 + frame.left() + frame.right()),
+               std::max(300, 279 + frame.top() + frame.bottom()));
+}
 
 std::vector<Screen> AllScreens() {
   std::vector<Screen> screens;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real program in the test's process and drives it with real events.
 #include <QAbstractButton>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <span>
@@ -15,6 +16,10 @@
 void StartProgram();
 
 QString Utf(std::string_view cp1251Text);
+
+// The outer size the window must have under the platform's frame: 400 x 300,
+// or larger by what a frame takes beyond leaving a 398 x 279 client area.
+QSize ExpectedFrameSize();
 
 
 

@@ -1,5 +1,5 @@
 # Shared by the scripts that drive the real sf36 under Xvfb: source it, then
-# start_xvfb or start_x_session (with openbox), start_window COMMAND...,
+# start_xvfb or start_x_session [WINDOW_MANAGER], start_window COMMAND...,
 # answer SCREEN, close_window. Expects a fail function.
 
 # An X server on a display number it picks itself, free and ready once known.
@@ -16,21 +16,27 @@ start_xvfb() {
   unset QT_SCALE_FACTOR
 }
 
+# With a window manager: openbox (the default) or metacity.
 start_x_session() {
   start_xvfb
-  openbox --sm-disable >/dev/null 2>&1 &
+  case "${1:-openbox}" in
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    metacity) metacity --sm-disable --compositor=none >/dev/null 2>&1 & ;;
+    *) fail "no window manager called $1" ;;
+  esac
   wm=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
     sleep 0.05
   done
-  # openbox announces itself before it has finished starting; a window mapped
-  # in between stays unframed.
+  # Window managers announce themselves before they have finished starting;
+  # a window mapped in between stays unframed.
   sleep 1
 }
 
 # Starts the command in the background (pid in $pid, stderr to $errors) and
-# waits until the window manager has framed its window (id in $win).
+# waits until the window manager has framed its window (id in $win) and the
+# window has settled.
 start_window() {
   : >"$errors"
   "$@" 2>"$errors" &
@@ -38,10 +44,34 @@ start_window() {
   win=""
   for _ in $(seq "${window_wait:-600}"); do
     win=$(xdotool search --onlyvisible --name 'SF-36' 2>/dev/null | head -n 1) || true
-    [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && return
+    if [ -n "$win" ] && xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; then
+      wait_settled
+      return
+    fi
     sleep 0.05
   done
   fail "the window did not appear framed; windows named sf36: $(xwininfo -root -tree | grep -i sf36 | tr -s ' ')"
+}
+
+# Frame extents (left right top bottom), then the client's place and size.
+window_geometry() {
+  local extents
+  extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$extents $(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')"
+}
+
+# The program fits itself to the frame once it knows it: waits until the
+# geometry holds still (in $settled).
+wait_settled() {
+  local now
+  settled=$(window_geometry)
+  for _ in $(seq 40); do
+    sleep 0.1
+    now=$(window_geometry)
+    [ "$now" = "$settled" ] && return
+    settled=$now
+  done
+  fail "the window kept moving: $settled"
 }
 
 # Answers on each screen, and which Next confirms it (1 or 2).
@@ -50,10 +80,12 @@ nexts=(1 1 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 1 1 1 2 2 2 2 2 2 2 2 2 1 2 2 2 2)
 
 # Chooses answer $2 (default 1) of screen $1 (from 0) and presses its Next,
 # by mouse, in client coordinates of the design; $click_pause between clicks.
+# Next is clicked on its lowest row, so that a button cut off at the bottom
+# of the window fails the interview.
 answer() {
   local n=${counts[$1]} next=${nexts[$1]} choice=${2:-1}
-  local top=64 button_y=196
-  if [ "$next" = 2 ]; then top=128; button_y=264; fi
+  local top=64 button_y=204
+  if [ "$next" = 2 ]; then top=128; button_y=272; fi
   local space=$(( 121 - 13 - 5 ))
   local row=$(( space / n ))
   local y=$(( top + 14 + (space % n) / 2 + (choice - 1) * row + row / 2 ))

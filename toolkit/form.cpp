@@ -83,19 +83,33 @@ void TForm::SetHeight(int height) {
   FitFrame();
 }
 
-// Keeps the outer size, frame included, at Width x Height.
+void TForm::SetClientAtLeast(int width, int height) {
+  leastClientWidth_ = width;
+  leastClientHeight_ = height;
+  FitFrame();
+}
+
+// Keeps the outer size, frame included, at Width x Height, unless the frame
+// would leave less than the least client size; then the window grows by the
+// difference and, being larger, is centred again.
 void TForm::FitFrame() {
   const QSize frame = window_->frameGeometry().size() - window_->size();
-  const QSize client(outerWidth_ - frame.width(), outerHeight_ - frame.height());
+  const QSize client = QSize(outerWidth_ - frame.width(), outerHeight_ - frame.height())
+                           .expandedTo(QSize(leastClientWidth_, leastClientHeight_));
   if (client != window_->size()) window_->setFixedSize(client);
+  const QSize outer = client + frame;
+  if (window_->isVisible() && outer != QSize(placedWidth_, placedHeight_)) PlaceOnScreen();
 }
 
 // Qt places a top-level window by its frame, so the outer size centres it.
 void TForm::PlaceOnScreen() {
   if (position_ != poScreenCenter) return;
+  const QSize outer = window_->frameGeometry().size();
+  placedWidth_ = outer.width();
+  placedHeight_ = outer.height();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  window_->move(std::max((screen.width() - outerWidth_) / 2, 0),
-                std::max((screen.height() - outerHeight_) / 2, 0));
+  window_->move(std::max((screen.width() - outer.width()) / 2, 0),
+                std::max((screen.height() - outer.height()) / 2, 0));
 }
 
 void TForm::ClientResized() {

@@ -26,6 +26,8 @@ class TForm : public TControl {
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
+  // A frame that would leave less than this grows the window instead.
+  void SetClientAtLeast(int width, int height);
   void SetPosition(TPosition position) { position_ = position; }
   void SetIcon(const char* const* xpm);
   void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
@@ -64,4 +66,6 @@ class TForm : public TControl {
   TNotifyEvent onCreate_;
   TPosition position_ = poDefault;
   int outerWidth_ = 0, outerHeight_ = 0;
+  int leastClientWidth_ = 0, leastClientHeight_ = 0;
+  int placedWidth_ = 0, placedHeight_ = 0;  // the outer size last centred
 };

@@ -58,7 +58,8 @@ struct TFormDefinition {
   WindowText Caption;
   TColor Color;
   TFont Font;
-  int ClientWidth, ClientHeight;
+  int ClientWidth, ClientHeight;        // at design, for the anchors
+  int MinClientWidth, MinClientHeight;  // what a window manager's frame must leave
   int Left, Top;
   TPosition Position;
   bool Visible;
@@ -98,6 +99,7 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
   form.SetFixedSingleBorder();
   form.SetIcon(def.Icon);
   form.SetClientSize(def.ClientWidth, def.ClientHeight);
+  form.SetClientAtLeast(def.MinClientWidth, def.MinClientHeight);
   // Left and Top stay data: with poDefault the system places the window.
   form.SetPosition(def.Position);
 
