@@ -1,0 +1,165 @@
+// Writes the window's own icon for the desktop: an SVG, one square per
+// pixel, and PNGs at the sizes the icon theme asks for, all from the XPM the
+// window shows, so that the pictures cannot drift apart.
+//   icon-export FOLDER NAME   ->  FOLDER/NAME.svg, FOLDER/<n>x<n>/NAME.png
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/icon.h"
+
+namespace {
+
+struct Rgba {
+  std::uint8_t R = 0, G = 0, B = 0, A = 0;
+};
+
+struct Picture {
+  int Width = 0, Height = 0;
+  std::vector<Rgba> Pixels;
+  const Rgba& At(int x, int y) const { return Pixels[y * Width + x]; }
+};
+
+Picture ReadXpm(const char* const* xpm) {
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  std::istringstream(xpm[0]) >> width >> height >> colours >> perPixel;
+  std::map<char, Rgba> palette;
+  for (int i = 1; i <= colours; ++i) {
+    const std::string line = xpm[i];
+    const std::string value = line.substr(line.find(" c ") + 3);
+    Rgba colour;
+    if (value != "None") {
+      const unsigned long rgb = std::stoul(value.substr(1), nullptr, 16);
+      colour = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                static_cast<std::uint8_t>(rgb), 255};
+    }
+    palette[line[0]] = colour;
+  }
+  Picture picture{width, height, {}};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.Pixels.push_back(palette.at(xpm[1 + colours + y][x]));
+  return picture;
+}
+
+// Each target pixel takes the source pixels it covers, weighted by how much
+// of each it covers: whole-number enlargements stay sharp, 16 px averages.
+Picture Scaled(const Picture& from, int size) {
+  Picture to{size, size, std::vector<Rgba>(static_cast<std::size_t>(size) * size)};
+  const double step = static_cast<double>(from.Width) / size;
+  for (int ty = 0; ty < size; ++ty)
+    for (int tx = 0; tx < size; ++tx) {
+      std::array<double, 4> sum{};  // premultiplied r, g, b, then alpha
+      for (int sy = static_cast<int>(ty * step); sy < std::min<double>(from.Height, (ty + 1) * step); ++sy)
+        for (int sx = static_cast<int>(tx * step); sx < std::min<double>(from.Width, (tx + 1) * step); ++sx) {
+          const double wx = std::max(0.0, std::min(sx + 1.0, (tx + 1) * step) - std::max(sx * 1.0, tx * step));
+          const double wy = std::max(0.0, std::min(sy + 1.0, (ty + 1) * step) - std::max(sy * 1.0, ty * step));
+          const double w = wx * wy * from.At(sx, sy).A / 255.0;
+          sum[0] += w * from.At(sx, sy).R;
+          sum[1] += w * from.At(sx, sy).G;
+          sum[2] += w * from.At(sx, sy).B;
+          sum[3] += w;
+        }
+      const double area = step * step;
+      Rgba& out = to.Pixels[ty * size + tx];
+      if (sum[3] > 0) {
+        out.R = static_cast<std::uint8_t>(sum[0] / sum[3] + 0.5);
+        out.G = static_cast<std::uint8_t>(sum[1] / sum[3] + 0.5);
+        out.B = static_cast<std::uint8_t>(sum[2] / sum[3] + 0.5);
+      }
+      out.A = static_cast<std::uint8_t>(255 * sum[3] / area + 0.5);
+    }
+  return to;
+}
+
+void PutChunk(std::string& png, const char* type, const std::string& data) {
+  const std::uint32_t length = static_cast<std::uint32_t>(data.size());
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(length >> shift);
+  const std::string body = std::string(type, 4) + data;
+  png += body;
+  const auto crc = static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(crc >> shift);
+}
+
+std::string Png(const Picture& picture) {
+  std::string header;
+  for (int value : {picture.Width, picture.Height})
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(value >> shift);
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+  std::string rows;
+  for (int y = 0; y < picture.Height; ++y) {
+    rows += '\0';  // no filter
+    for (int x = 0; x < picture.Width; ++x) {
+      const Rgba& p = picture.At(x, y);
+      rows += {static_cast<char>(p.R), static_cast<char>(p.G), static_cast<char>(p.B),
+               static_cast<char>(p.A)};
+    }
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), 9);
+  packed.resize(packedSize);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+std::string Svg(const Picture& picture) {
+  std::ostringstream svg;
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << picture.Width << "\" height=\""
+      << picture.Height << "\" viewBox=\"0 0 " << picture.Width << ' ' << picture.Height
+      << "\" shape-rendering=\"crispEdges\">\n";
+  char colour[8];
+  for (int y = 0; y < picture.Height; ++y)
+    for (int x = 0; x < picture.Width;) {
+      const Rgba p = picture.At(x, y);
+      int run = 1;
+      while (x + run < picture.Width && picture.At(x + run, y).A == p.A &&
+             picture.At(x + run, y).R == p.R && picture.At(x + run, y).G == p.G &&
+             picture.At(x + run, y).B == p.B)
+        ++run;
+      if (p.A != 0) {
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", p.R, p.G, p.B);
+        svg << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << run
+            << "\" height=\"1\" fill=\"" << colour << "\"/>\n";
+      }
+      x += run;
+    }
+  svg << "</svg>\n";
+  return svg.str();
+}
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: icon-export FOLDER NAME\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  const std::string name = argv[2];
+  const Picture icon = ReadXpm(ProgramIcon);
+  Write(folder / (name + ".svg"), Svg(icon));
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string theme = std::to_string(size) + "x" + std::to_string(size);
+    Write(folder / theme / (name + ".png"), Png(Scaled(icon, size)));
+  }
+  return 0;
+}
