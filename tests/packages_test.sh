@@ -67,7 +67,7 @@ man -w sf36-score >/dev/null || fail "man -w sf36-score finds no page"
 # the same title, geometry and pixels on the first screen.
 first_screen() {
   start_window "$@"
-  echo "$(xdotool getwindowname "$win") | $settled | $(xwd -id "$win" -silent | md5sum)"
+  echo "$(xdotool getwindowname "$win") | $settled | $(xwd -id "$win" -silent | xwdtopnm 2>/dev/null | md5sum)"
   local rc=0
   close_window || rc=$?
   [ "$rc" -eq 0 ] || fail "$* exited with $rc when closed"
