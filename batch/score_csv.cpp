@@ -1,0 +1,263 @@
+#include "batch/score_csv.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "batch/cell_code.h"
+#include "batch/csv_text.h"
+#include "batch/dialect.h"
+#include "batch/header.h"
+#include "batch/item_names.h"
+#include "scoring/items.h"
+#include "scoring/norm_based.h"
+#include "scoring/record_scores.h"
+#include "scoring/rounding.h"
+
+namespace {
+
+struct TInvalidCell {
+  int Column;
+  std::string Value;
+};
+
+struct TRun {
+  TScoreOptions Options;
+  TDialect Dialect;
+  char Point = '.';
+  std::string_view InputName;
+  std::FILE* Out = nullptr;
+  std::FILE* Err = nullptr;
+  int Status = Clean;
+  bool Stopped = false;
+
+  std::vector<std::string> Names;  // the header's, while it is read
+  bool HeaderRead = false;
+  std::vector<int> ItemOf;
+  std::vector<int> LastCodeOf;
+
+  // The record being read.
+  long RecordLine = 1;
+  long BreaksInRecord = 0;
+  int Fields = 0;
+  bool LastEndedWithCr = false;
+  std::string Line;
+  std::string Extra;
+  TResponses Record{};
+  std::vector<TInvalidCell> Invalid;
+  std::string Problems;
+
+  void Report(const std::string& problem) {
+    std::fprintf(Err, "%.*s:%ld: %s\n", static_cast<int>(InputName.size()), InputName.data(),
+                 RecordLine, problem.c_str());
+  }
+  void Stop(const std::string& problem) {
+    Report(problem);
+    Status = Unreadable;
+    Stopped = true;
+  }
+  void Note(const std::string& problem) {
+    Report(problem);
+    Problems += (Problems.empty() ? "" : "; ") + problem;
+    Status = Reported;
+  }
+  void EndLine() {
+    Line += Dialect.LineEnd;
+    std::fwrite(Line.data(), 1, Line.size(), Out);
+    Line.clear();
+  }
+};
+
+// Line breaks inside a quoted field: CRLF, LF or CR, each one line.
+long LineBreaks(std::string_view text) {
+  long breaks = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++breaks;
+  return breaks;
+}
+
+void AddField(void* data, std::size_t size, void* context) {
+  TRun& run = *static_cast<TRun*>(context);
+  if (run.Stopped) return;
+  const std::string_view field(static_cast<const char*>(data), data ? size : 0);
+  run.BreaksInRecord += LineBreaks(field);
+  const int column = run.Fields++;
+  if (!run.HeaderRead) {
+    run.Names.emplace_back(field);
+    return;
+  }
+  if (column >= static_cast<int>(run.ItemOf.size())) {
+    run.Extra += run.Dialect.Delimiter;
+    AppendField(run.Extra, field, run.Dialect.Delimiter);
+    return;
+  }
+  if (column > 0) run.Line += run.Dialect.Delimiter;
+  AppendField(run.Line, field, run.Dialect.Delimiter);
+  if (const int item = run.ItemOf[column]) {
+    const int code = CellCode(field, run.LastCodeOf[column]);
+    if (code == InvalidCell) run.Invalid.push_back({column, std::string(field)});
+    ItemCode(run.Record, item) = static_cast<Code>(code == InvalidCell ? 0 : code);
+  }
+}
+
+void AppendScore(TRun& run, const std::optional<TNormBased>& score) {
+  run.Line += run.Dialect.Delimiter;
+  if (score) AppendDecimal(run.Line, ScaledRounded(*score, run.Options.Decimals), run.Options.Decimals, run.Point);
+}
+
+void AppendScores(TRun& run) {
+  const TScaleScores scales = ScoreRecord(run.Record);
+  for (const auto& scale : scales) {
+    run.Line += run.Dialect.Delimiter;
+    if (scale) AppendDecimal(run.Line, ScaledRounded(*scale, run.Options.Decimals), run.Options.Decimals, run.Point);
+  }
+  AppendScore(run, PhysicalSummary(scales));
+  AppendScore(run, MentalSummary(scales));
+  if (run.Options.NormBased)
+    for (int scale = 0; scale < ScaleCount; ++scale)
+      AppendScore(run, scales[scale] ? std::optional(NormTScore(ScaleIndex(scale), *scales[scale]))
+                                     : std::nullopt);
+  run.Line += run.Dialect.Delimiter;
+  run.Line += std::to_string(ItemsMissing(run.Record));
+}
+
+void ReadHeaderLine(TRun& run) {
+  if (run.Names.empty()) return run.Stop("the first line is empty: a header line naming the columns is needed");
+  const THeader header = ReadHeader(run.Names, run.Options.NormBased);
+  for (const std::string& problem : header.Problems) run.Stop(problem);
+  if (run.Stopped) return;
+  run.HeaderRead = true;
+  run.ItemOf = header.ItemOf;
+  for (int item : run.ItemOf) run.LastCodeOf.push_back(item == 0 ? 0 : LastCode(item));
+  for (std::size_t column = 0; column < run.Names.size(); ++column) {
+    if (column > 0) run.Line += run.Dialect.Delimiter;
+    AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
+  }
+  for (std::string_view name : ScoreColumnNames(run.Options.NormBased)) (run.Line += run.Dialect.Delimiter) += name;
+  run.EndLine();
+}
+
+void WriteRecord(TRun& run) {
+  const int width = static_cast<int>(run.ItemOf.size());
+  const int added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
+  if (run.Fields == width) {
+    for (const TInvalidCell& cell : run.Invalid)
+      run.Note(std::string(Trimmed(run.Names[cell.Column])) + ": '" + cell.Value + "' is not one of 1-" +
+               std::to_string(run.LastCodeOf[cell.Column]));
+    AppendScores(run);
+  } else {
+    // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
+    const int fields = std::max(run.Fields, 1);
+    run.Note(std::to_string(fields) + (fields == 1 ? " field" : " fields") + " where the header has " +
+             std::to_string(width) + ": not scored");
+    for (int column = fields; column < width; ++column) run.Line += run.Dialect.Delimiter;
+    run.Line.append(added - 1, run.Dialect.Delimiter);
+  }
+  run.Line += run.Dialect.Delimiter;
+  AppendField(run.Line, run.Problems, run.Dialect.Delimiter);
+  run.Line += run.Extra;
+  run.EndLine();
+  run.Extra.clear();
+  run.Problems.clear();
+  run.Invalid.clear();
+  run.Record = {};
+}
+
+void EndRecord(int terminator, void* context) {
+  TRun& run = *static_cast<TRun*>(context);
+  if (run.Stopped) return;
+  // Line breaks outside records come one by one: CRLF is a CR, then a record of nothing ended by LF.
+  const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
+  run.LastEndedWithCr = terminator == '\r';
+  if (secondHalfOfCrLf) return;
+  if (run.HeaderRead)
+    WriteRecord(run);
+  else
+    ReadHeaderLine(run);
+  run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
+  run.BreaksInRecord = 0;
+  run.Fields = 0;
+}
+
+// The input up to and including its header line's line break, or all of it when shorter.
+std::string ReadHead(std::FILE* in) {
+  std::string head;
+  char chunk[4096];
+  while (HeaderLineLength(head) == 0) {
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
+    if (got == 0) break;
+    head.append(chunk, got);
+  }
+  return head;
+}
+
+int NoSpaces(unsigned char) { return 0; }
+
+struct TParser {
+  csv_parser Parser;
+  explicit TParser(char delimiter) {
+    csv_init(&Parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+    csv_set_delim(&Parser, static_cast<unsigned char>(delimiter));
+    // Blanks around an unquoted field are part of it, passed through as they are.
+    csv_set_space_func(&Parser, NoSpaces);
+  }
+  ~TParser() { csv_free(&Parser); }
+  TParser(const TParser&) = delete;
+  TParser& operator=(const TParser&) = delete;
+
+  bool Parse(std::string_view bytes, TRun& run) {
+    return csv_parse(&Parser, bytes.data(), bytes.size(), AddField, EndRecord, &run) == bytes.size();
+  }
+  bool Finish(TRun& run) { return csv_fini(&Parser, AddField, EndRecord, &run) == 0; }
+};
+
+constexpr const char* MisplacedQuote =
+    "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
+
+}  // namespace
+
+int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
+             const TScoreOptions& options) {
+  TRun run;
+  run.Options = options;
+  run.InputName = inputName;
+  run.Out = out;
+  run.Err = err;
+  const std::string headBytes = ReadHead(in);
+  std::string_view head = headBytes;
+  const std::size_t headerLength = HeaderLineLength(head);
+  run.Dialect = DialectOf(head.substr(0, headerLength == 0 ? head.size() : headerLength));
+  run.Point = run.Dialect.Delimiter == ';' ? ',' : '.';
+  if (run.Dialect.Bom) {
+    head.remove_prefix(Utf8Bom.size());
+    std::fwrite(Utf8Bom.data(), 1, Utf8Bom.size(), out);
+  }
+
+  TParser parser(run.Dialect.Delimiter);
+  bool parsed = parser.Parse(head, run);
+  std::vector<char> chunk(1 << 16);
+  while (parsed && !run.Stopped) {
+    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
+    if (got == 0) break;
+    parsed = parser.Parse({chunk.data(), got}, run);
+  }
+  if (run.Stopped) return Unreadable;
+  if (!parsed) {
+    run.Stop(MisplacedQuote);
+    return Unreadable;
+  }
+  if (std::ferror(in)) {
+    run.Stop(std::string("cannot read: ") + std::strerror(errno));
+    return Unreadable;
+  }
+  if (!parser.Finish(run)) {
+    run.Stop("a quoted field is not closed before the end of the input");
+    return Unreadable;
+  }
+  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty");
+  return run.Stopped ? Unreadable : run.Status;
+}
