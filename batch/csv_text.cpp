@@ -1,30 +1,40 @@
 #include "batch/csv_text.h"
 
-#include <charconv>
+#include <iterator>
 
-void AppendField(std::string& line, std::string_view field, char delimiter) {
-  if (field.find_first_of(std::string_view{"\"\r\n", 3}) == std::string_view::npos &&
-      field.find(delimiter) == std::string_view::npos) {
-    line += field;
-    return;
-  }
-  line += '"';
-  for (char c : field) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
+bool NeedsQuotes(std::string_view field, char delimiter) {
+  // Fields are mostly a character or two: one pass beats four searches.
+  for (char c : field)
+    if (c == delimiter || c == '"' || c == '\n' || c == '\r') return true;
+  return false;
 }
 
-void AppendDecimal(std::string& line, std::int64_t scaled, int decimals, char point) {
-  if (scaled < 0) line += '-';
-  const std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : scaled;
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  std::string_view text(digits, end - digits);
-  // At least one digit before the point.
-  const std::size_t width = static_cast<std::size_t>(decimals) + 1;
-  if (text.size() < width) line.append(width - text.size(), '0');
-  line += text;
-  if (decimals > 0) line.insert(line.size() - decimals, 1, point);
+void AppendQuoted(TLine& line, std::string_view field) {
+  line.Add('"');
+  for (char c : field) {
+    if (c == '"') line.Add('"');
+    line.Add(c);
+  }
+  line.Add('"');
+}
+
+void AppendField(TLine& line, std::string_view field, char delimiter) {
+  if (NeedsQuotes(field, delimiter))
+    AppendQuoted(line, field);
+  else
+    line.Add(field);
+}
+
+void AppendDecimal(TLine& line, char delimiter, std::int64_t scaled, int decimals, char point) {
+  // Written from the last digit back; at least one digit before the point.
+  char text[32];
+  char* start = std::end(text);
+  std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : scaled;
+  for (int place = 0; place <= decimals || magnitude > 0; ++place) {
+    if (place == decimals && decimals > 0) *--start = point;
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (scaled < 0) *--start = '-';
+  line.Add(delimiter, {start, static_cast<std::size_t>(std::end(text) - start)});
 }

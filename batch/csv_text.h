@@ -1,12 +1,55 @@
 #pragma once
-// Writing CSV fields into an output line.
+// Output lines of CSV: fields, quoted where needed, and decimals.
 #include <cstdint>
-#include <string>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
-// The field as it was, quoted (quotes doubled) where it holds the delimiter,
-// a quote or a line break.
-void AppendField(std::string& line, std::string_view field, char delimiter);
+// A line being put together: appending to it is the inner loop of a run,
+// so it grows in place and only ever doubles.
+class TLine {
+ public:
+  void Add(char c) { *Room(1) = c; ++Size_; }
+  void Add(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    Size_ += text.size();
+  }
+  // A field after its delimiter: one step for the commonest case, a
+  // one-character field.
+  void Add(char before, std::string_view text) {
+    char* room = Room(text.size() + 1);
+    room[0] = before;
+    if (text.size() == 1)
+      room[1] = text[0];
+    else
+      std::memcpy(room + 1, text.data(), text.size());
+    Size_ += text.size() + 1;
+  }
+  void Add(std::size_t count, char c) {
+    std::memset(Room(count), c, count);
+    Size_ += count;
+  }
+  std::string_view View() const { return {Bytes_.data(), Size_}; }
+  void Clear() { Size_ = 0; }
 
-// scaled / 10^decimals with every decimal written out, after `point`.
-void AppendDecimal(std::string& line, std::int64_t scaled, int decimals, char point);
+ private:
+  char* Room(std::size_t more) {
+    if (Size_ + more > Bytes_.size()) Bytes_.resize(2 * (Size_ + more));
+    return Bytes_.data() + Size_;
+  }
+  std::vector<char> Bytes_ = std::vector<char>(4096);
+  std::size_t Size_ = 0;
+};
+
+// Whether the field holds the delimiter, a quote or a line break.
+bool NeedsQuotes(std::string_view field, char delimiter);
+
+// The field in quotes, each quote doubled.
+void AppendQuoted(TLine& line, std::string_view field);
+
+// The field as it was, quoted where it holds the delimiter, a quote or a line break.
+void AppendField(TLine& line, std::string_view field, char delimiter);
+
+// The delimiter, then scaled / 10^decimals with every decimal written out
+// after `point`.
+void AppendDecimal(TLine& line, char delimiter, std::int64_t scaled, int decimals, char point);

@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
     std::printf("sf36-score %s\n", SF36_VERSION);
     return 0;
   }
-  static char outputBuffer[1 << 16];
+  // Problems can come by the hundred thousand: stderr gets a buffer too.
+  static char outputBuffer[1 << 16], problemBuffer[1 << 14];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  std::setvbuf(stderr, problemBuffer, _IOFBF, sizeof problemBuffer);
   if (line.Input == "-") return ScoreInto(stdin, "stdin", line);
   std::FILE* in = std::fopen(line.Input.c_str(), "rb");
   if (!in) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));

@@ -37,16 +37,18 @@ struct TRun {
 
   std::vector<std::string> Names;  // the header's, while it is read
   bool HeaderRead = false;
-  std::vector<int> ItemOf;
+  int Width = 0;
+  int Added = 0;                   // columns after the input's
   std::vector<int> LastCodeOf;
+  std::vector<Code*> SlotOf;       // where each item column's code goes in Record
 
   // The record being read.
   long RecordLine = 1;
   long BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
-  std::string Line;
-  std::string Extra;
+  TLine Line;
+  TLine Extra;
   TResponses Record{};
   std::vector<TInvalidCell> Invalid;
   std::string Problems;
@@ -66,9 +68,9 @@ struct TRun {
     Status = Reported;
   }
   void EndLine() {
-    Line += Dialect.LineEnd;
-    std::fwrite(Line.data(), 1, Line.size(), Out);
-    Line.clear();
+    Line.Add(Dialect.LineEnd);
+    std::fwrite(Line.View().data(), 1, Line.View().size(), Out);
+    Line.Clear();
   }
 };
 
@@ -84,45 +86,49 @@ void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   if (run.Stopped) return;
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
-  run.BreaksInRecord += LineBreaks(field);
+  const bool quoted = NeedsQuotes(field, run.Dialect.Delimiter);
+  if (quoted) run.BreaksInRecord += LineBreaks(field);
   const int column = run.Fields++;
   if (!run.HeaderRead) {
     run.Names.emplace_back(field);
     return;
   }
-  if (column >= static_cast<int>(run.ItemOf.size())) {
-    run.Extra += run.Dialect.Delimiter;
-    AppendField(run.Extra, field, run.Dialect.Delimiter);
-    return;
+  TLine& line = column < run.Width ? run.Line : run.Extra;
+  if (quoted) {
+    if (column > 0) line.Add(run.Dialect.Delimiter);
+    AppendQuoted(line, field);
+  } else if (column > 0) {
+    line.Add(run.Dialect.Delimiter, field);
+  } else {
+    line.Add(field);
   }
-  if (column > 0) run.Line += run.Dialect.Delimiter;
-  AppendField(run.Line, field, run.Dialect.Delimiter);
-  if (const int item = run.ItemOf[column]) {
-    const int code = CellCode(field, run.LastCodeOf[column]);
+  if (column >= run.Width) return;
+  if (Code* slot = run.SlotOf[column]) {
+    const int code = CellCodeQuickly(field, run.LastCodeOf[column]);
     if (code == InvalidCell) run.Invalid.push_back({column, std::string(field)});
-    ItemCode(run.Record, item) = static_cast<Code>(code == InvalidCell ? 0 : code);
+    *slot = static_cast<Code>(code == InvalidCell ? 0 : code);
   }
 }
 
-void AppendScore(TRun& run, const std::optional<TNormBased>& score) {
-  run.Line += run.Dialect.Delimiter;
-  if (score) AppendDecimal(run.Line, ScaledRounded(*score, run.Options.Decimals), run.Options.Decimals, run.Point);
+// A score, or an empty cell for none.
+template <class Score>
+void AppendScore(TRun& run, const std::optional<Score>& score) {
+  if (score)
+    AppendDecimal(run.Line, run.Dialect.Delimiter, ScaledRounded(*score, run.Options.Decimals),
+                  run.Options.Decimals, run.Point);
+  else
+    run.Line.Add(run.Dialect.Delimiter);
 }
 
 void AppendScores(TRun& run) {
   const TScaleScores scales = ScoreRecord(run.Record);
-  for (const auto& scale : scales) {
-    run.Line += run.Dialect.Delimiter;
-    if (scale) AppendDecimal(run.Line, ScaledRounded(*scale, run.Options.Decimals), run.Options.Decimals, run.Point);
-  }
-  AppendScore(run, PhysicalSummary(scales));
-  AppendScore(run, MentalSummary(scales));
+  for (const auto& scale : scales) AppendScore(run, scale);
+  const TZScores z = ZScores(scales);
+  AppendScore(run, PhysicalSummary(z));
+  AppendScore(run, MentalSummary(z));
   if (run.Options.NormBased)
-    for (int scale = 0; scale < ScaleCount; ++scale)
-      AppendScore(run, scales[scale] ? std::optional(NormTScore(ScaleIndex(scale), *scales[scale]))
-                                     : std::nullopt);
-  run.Line += run.Dialect.Delimiter;
-  run.Line += std::to_string(ItemsMissing(run.Record));
+    for (const auto& scale : z) AppendScore(run, scale ? std::optional(NormTScore(*scale)) : std::nullopt);
+  AppendDecimal(run.Line, run.Dialect.Delimiter, ItemsMissing(run.Record), 0, run.Point);
 }
 
 void ReadHeaderLine(TRun& run) {
@@ -131,20 +137,25 @@ void ReadHeaderLine(TRun& run) {
   for (const std::string& problem : header.Problems) run.Stop(problem);
   if (run.Stopped) return;
   run.HeaderRead = true;
-  run.ItemOf = header.ItemOf;
-  for (int item : run.ItemOf) run.LastCodeOf.push_back(item == 0 ? 0 : LastCode(item));
+  run.Width = static_cast<int>(header.ItemOf.size());
+  run.Added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
+  for (int item : header.ItemOf) {
+    run.LastCodeOf.push_back(item == 0 ? 0 : LastCode(item));
+    run.SlotOf.push_back(item == 0 ? nullptr : &ItemCode(run.Record, item));
+  }
   for (std::size_t column = 0; column < run.Names.size(); ++column) {
-    if (column > 0) run.Line += run.Dialect.Delimiter;
+    if (column > 0) run.Line.Add(run.Dialect.Delimiter);
     AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
   }
-  for (std::string_view name : ScoreColumnNames(run.Options.NormBased)) (run.Line += run.Dialect.Delimiter) += name;
+  for (std::string_view name : ScoreColumnNames(run.Options.NormBased)) {
+    run.Line.Add(run.Dialect.Delimiter);
+    run.Line.Add(name);
+  }
   run.EndLine();
 }
 
 void WriteRecord(TRun& run) {
-  const int width = static_cast<int>(run.ItemOf.size());
-  const int added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
-  if (run.Fields == width) {
+  if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(std::string(Trimmed(run.Names[cell.Column])) + ": '" + cell.Value + "' is not one of 1-" +
                std::to_string(run.LastCodeOf[cell.Column]));
@@ -153,15 +164,15 @@ void WriteRecord(TRun& run) {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
     const int fields = std::max(run.Fields, 1);
     run.Note(std::to_string(fields) + (fields == 1 ? " field" : " fields") + " where the header has " +
-             std::to_string(width) + ": not scored");
-    for (int column = fields; column < width; ++column) run.Line += run.Dialect.Delimiter;
-    run.Line.append(added - 1, run.Dialect.Delimiter);
+             std::to_string(run.Width) + ": not scored");
+    for (int column = fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
+    run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
-  run.Line += run.Dialect.Delimiter;
+  run.Line.Add(run.Dialect.Delimiter);
   AppendField(run.Line, run.Problems, run.Dialect.Delimiter);
-  run.Line += run.Extra;
+  run.Line.Add(run.Extra.View());
   run.EndLine();
-  run.Extra.clear();
+  run.Extra.Clear();
   run.Problems.clear();
   run.Invalid.clear();
   run.Record = {};

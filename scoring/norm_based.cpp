@@ -11,35 +11,51 @@ constexpr TConstants Sd = {2289490, 3379729, 2355879, 2016964, 2086942, 2237642,
 constexpr TConstants PhysicalWeight = {42402, 35119, 31754, 24954, 2877, -753, -19206, -22069};
 constexpr TConstants MentalWeight = {-22999, -12329, -9731, -1571, 23534, 26876, 43407, 48581};
 
-// weight × z = weight × (N / D - mean) / SD, with every constant in units.
-void AddTerm(TNormBased& sum, int scale, const TScore& score, std::int64_t weight) {
-  const std::int64_t deviation = score.N * Unit - Mean[scale] * score.D;
-  sum.P[sum.Terms] = weight * deviation;
-  sum.Q[sum.Terms] = Unit * score.D * Sd[scale];
+constexpr std::array<double, ScaleCount> Real(const TConstants& units) {
+  std::array<double, ScaleCount> real{};
+  for (int i = 0; i < ScaleCount; ++i) real[i] = static_cast<double>(units[i]) / Unit;
+  return real;
+}
+
+// weight × z, the weight in units.
+void AddTerm(TNormBased& sum, const TZScore& z, std::int64_t weight, double realWeight) {
+  sum.P[sum.Terms] = weight * z.Deviation;
+  sum.Q[sum.Terms] = Unit * z.Spread;
+  sum.Approximate += realWeight * z.Approximate;
   ++sum.Terms;
 }
 
-std::optional<TNormBased> Summary(const TScaleScores& scores, const TConstants& weight) {
+std::optional<TNormBased> Summary(const TZScores& z, const TConstants& weight) {
+  const std::array<double, ScaleCount> realWeight = Real(weight);
   TNormBased sum;
   for (int scale = 0; scale < ScaleCount; ++scale) {
-    if (!scores[scale]) return std::nullopt;
-    AddTerm(sum, scale, *scores[scale], weight[scale]);
+    if (!z[scale]) return std::nullopt;
+    AddTerm(sum, *z[scale], weight[scale], realWeight[scale]);
   }
   return sum;
 }
 
 }  // namespace
 
-TNormBased NormTScore(ScaleIndex scale, const TScore& score) {
+TZScores ZScores(const TScaleScores& scores) {
+  TZScores z;
+  for (int scale = 0; scale < ScaleCount; ++scale) {
+    if (!scores[scale]) continue;
+    // (N / D - mean) / SD with the constants in units.
+    const TScore& s = *scores[scale];
+    const std::int64_t deviation = s.N * Unit - Mean[scale] * s.D;
+    const std::int64_t spread = s.D * Sd[scale];
+    z[scale] = TZScore{deviation, spread, static_cast<double>(deviation) / static_cast<double>(spread)};
+  }
+  return z;
+}
+
+TNormBased NormTScore(const TZScore& z) {
   TNormBased t;
-  AddTerm(t, scale, score, Unit);
+  AddTerm(t, z, Unit, 1);
   return t;
 }
 
-std::optional<TNormBased> PhysicalSummary(const TScaleScores& scores) {
-  return Summary(scores, PhysicalWeight);
-}
+std::optional<TNormBased> PhysicalSummary(const TZScores& z) { return Summary(z, PhysicalWeight); }
 
-std::optional<TNormBased> MentalSummary(const TScaleScores& scores) {
-  return Summary(scores, MentalWeight);
-}
+std::optional<TNormBased> MentalSummary(const TZScores& z) { return Summary(z, MentalWeight); }

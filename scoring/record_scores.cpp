@@ -1,6 +1,7 @@
 #include "scoring/record_scores.h"
 
-#include "scoring/items.h"
+#include <algorithm>
+
 #include "scoring/recode_tables.h"
 
 namespace {
@@ -91,9 +92,9 @@ TScaleScores ScoreRecord(const TResponses& r) {
   return scores;
 }
 
-int ItemsMissing(const TResponses& record) {
-  int missing = 0;
-  for (int item = 1; item <= ItemCount; ++item)
-    if (item != TransitionItem && ItemCode(record, item) == 0) ++missing;
-  return missing;
+int ItemsMissing(const TResponses& r) {
+  const auto missing = [](const auto& answers) { return std::count(answers.Items.begin(), answers.Items.end(), 0); };
+  return static_cast<int>((r.Answer1 == 0) + missing(r.Answers3) + missing(r.Answers4) + missing(r.Answers5) +
+                          (r.Answer6 == 0) + (r.Answer7 == 0) + (r.Answer8 == 0) + missing(r.Answers9) +
+                          (r.Answer10 == 0) + missing(r.Answers11));
 }

@@ -50,16 +50,16 @@ std::int64_t ScaledRounded(const TScore& score, int decimals) {
   return twice < 0 ? -magnitude : magnitude;
 }
 
-// Each term's quotient in long double is off by at most 2^-64 of itself, so
-// at 10 decimals the sum is off by far less than 1e-3 of a last place: only a
-// value that near a half needs the exact sum.
+// In doubles each z is off by at most 2^-53 of itself and each weight by as
+// little; with |weight × z| < 3 and |value| < 200 the value is off by less
+// than 3e-13, and the scaled value by that times 10^decimals plus half a unit
+// in its last place (6e-5 at 10 decimals). A value within 1e-12 × 10^decimals
+// of a half (1e-2 at 10 decimals) is settled by the exact sum.
 std::int64_t ScaledRounded(const TNormBased& score, int decimals) {
-  long double sum = 0;
-  for (int i = 0; i < score.Terms; ++i)
-    sum += static_cast<long double>(score.P[i]) / static_cast<long double>(score.Q[i]);
-  const long double scaled = std::fabs((50 + 10 * sum) * static_cast<long double>(PowerOfTen(decimals)));
-  const long double whole = std::floor(scaled);
-  if (std::fabs(scaled - whole - 0.5L) < 1e-3L) return ScaledRoundedExactly(score, decimals);
-  const auto magnitude = static_cast<std::int64_t>(scaled - whole < 0.5L ? whole : whole + 1);
-  return 50 + 10 * sum < 0 ? -magnitude : magnitude;
+  const double value = 50 + 10 * score.Approximate;
+  const double scaled = std::fabs(value) * static_cast<double>(PowerOfTen(decimals));
+  const double whole = std::floor(scaled);
+  if (std::fabs(scaled - whole - 0.5) < 1e-12 * static_cast<double>(PowerOfTen(decimals))) return ScaledRoundedExactly(score, decimals);
+  const auto magnitude = static_cast<std::int64_t>(scaled - whole < 0.5 ? whole : whole + 1);
+  return value < 0 ? -magnitude : magnitude;
 }

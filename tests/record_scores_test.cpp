@@ -151,10 +151,10 @@ TEST(RecordScores, SummariesMatchTheFiguresWorkedOutByHand) {
   };
   for (const TSummaryCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TScaleScores scores = ScoreRecord(c.Record);
-    ASSERT_TRUE(PhysicalSummary(scores) && MentalSummary(scores));
-    EXPECT_EQ(ScaledRounded(*PhysicalSummary(scores), 10), c.Pcs);
-    EXPECT_EQ(ScaledRounded(*MentalSummary(scores), 10), c.Mcs);
+    const TZScores z = ZScores(ScoreRecord(c.Record));
+    ASSERT_TRUE(PhysicalSummary(z) && MentalSummary(z));
+    EXPECT_EQ(ScaledRounded(*PhysicalSummary(z), 10), c.Pcs);
+    EXPECT_EQ(ScaledRounded(*MentalSummary(z), 10), c.Mcs);
   }
 }
 
@@ -164,15 +164,15 @@ TEST(RecordScores, SummariesNeedEveryScale) {
   ItemCode(r, 32) = 0;  // SF empty
   const TScaleScores scores = ScoreRecord(r);
   EXPECT_FALSE(scores[SF]);
-  EXPECT_FALSE(PhysicalSummary(scores));
-  EXPECT_FALSE(MentalSummary(scores));
+  EXPECT_FALSE(PhysicalSummary(ZScores(scores)));
+  EXPECT_FALSE(MentalSummary(ZScores(scores)));
 }
 
 TEST(RecordScores, TScoresOfTheBestAnswers) {
   // 50 + 10 × (100 - mean) / SD, by hand.
   const std::int64_t expected[] = {567595665410, 555628513410, 604029281640, 637765671574,
                                    686615008946, 573302476446, 556636187721, 639673737737};
-  const TScaleScores scores = ScoreRecord(Complete(BestCodes));
+  const TZScores z = ZScores(ScoreRecord(Complete(BestCodes)));
   for (int scale = 0; scale < ScaleCount; ++scale)
-    EXPECT_EQ(ScaledRounded(NormTScore(ScaleIndex(scale), *scores[scale]), 10), expected[scale]) << scale;
+    EXPECT_EQ(ScaledRounded(NormTScore(*z[scale]), 10), expected[scale]) << scale;
 }

@@ -24,6 +24,7 @@ TEST(Rounding, NormBasedSumsExactlyAtAHalf) {
     for (auto [p, q] : terms) {
       s.P[s.Terms] = p;
       s.Q[s.Terms++] = q;
+      s.Approximate += static_cast<double>(p) / static_cast<double>(q);
     }
     return s;
   };
