@@ -1,13 +1,5 @@
 #include "batch/csv_text.h"
 
-#include <iterator>
-
-bool NeedsQuotes(std::string_view field, char delimiter) {
-  // Fields are mostly a character or two: one pass beats four searches.
-  for (char c : field)
-    if (c == delimiter || c == '"' || c == '\n' || c == '\r') return true;
-  return false;
-}
 
 void AppendQuoted(TLine& line, std::string_view field) {
   line.Add('"');
@@ -26,15 +18,16 @@ void AppendField(TLine& line, std::string_view field, char delimiter) {
 }
 
 void AppendDecimal(TLine& line, char delimiter, std::int64_t scaled, int decimals, char point) {
-  // Written from the last digit back; at least one digit before the point.
-  char text[32];
-  char* start = std::end(text);
+  // Written from the last digit back, into a buffer with room to copy 16 bytes from the start.
+  char text[48];
+  char* const end = text + 32;
+  char* start = end;
   std::uint64_t magnitude = scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : scaled;
-  for (int place = 0; place <= decimals || magnitude > 0; ++place) {
-    if (place == decimals && decimals > 0) *--start = point;
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  }
+  for (int place = 0; place < decimals; ++place, magnitude /= 10) *--start = static_cast<char>('0' + magnitude % 10);
+  if (decimals > 0) *--start = point;
+  do *--start = static_cast<char>('0' + magnitude % 10);
+  while ((magnitude /= 10) > 0);
   if (scaled < 0) *--start = '-';
-  line.Add(delimiter, {start, static_cast<std::size_t>(std::end(text) - start)});
+  *--start = delimiter;
+  line.AddShort(start, static_cast<std::size_t>(end - start));
 }

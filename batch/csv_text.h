@@ -25,24 +25,38 @@ class TLine {
       std::memcpy(room + 1, text.data(), text.size());
     Size_ += text.size() + 1;
   }
+  // A text of at most 16 bytes, from a buffer that has 16 bytes from `text` on.
+  void AddShort(const char* text, std::size_t size) {
+    std::memcpy(Room(16), text, 16);
+    Size_ += size;
+  }
   void Add(std::size_t count, char c) {
     std::memset(Room(count), c, count);
     Size_ += count;
   }
   std::string_view View() const { return {Bytes_.data(), Size_}; }
+  std::size_t Size() const { return Size_; }
+  void Truncate(std::size_t size) { Size_ = size; }
   void Clear() { Size_ = 0; }
 
  private:
   char* Room(std::size_t more) {
-    if (Size_ + more > Bytes_.size()) Bytes_.resize(2 * (Size_ + more));
+    if (Size_ + more > Bytes_.size()) [[unlikely]]
+      Grow(more);
     return Bytes_.data() + Size_;
   }
+  [[gnu::noinline]] void Grow(std::size_t more) { Bytes_.resize(2 * (Size_ + more)); }
   std::vector<char> Bytes_ = std::vector<char>(4096);
   std::size_t Size_ = 0;
 };
 
-// Whether the field holds the delimiter, a quote or a line break.
-bool NeedsQuotes(std::string_view field, char delimiter);
+// Whether the field holds the delimiter, a quote or a line break. Fields
+// are mostly a character or two: one pass beats four searches.
+inline bool NeedsQuotes(std::string_view field, char delimiter) {
+  for (char c : field)
+    if (c == delimiter || c == '"' || c == '\n' || c == '\r') return true;
+  return false;
+}
 
 // The field in quotes, each quote doubled.
 void AppendQuoted(TLine& line, std::string_view field);

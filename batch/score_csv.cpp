@@ -42,35 +42,55 @@ struct TRun {
   std::vector<int> LastCodeOf;
   std::vector<Code*> SlotOf;       // where each item column's code goes in Record
 
+  // Whole output lines go out a buffer at a time; the record being read is
+  // at the end of Line, from RecordStart on.
+  TLine Line;
+  std::size_t RecordStart = 0;
+
   // The record being read.
   long RecordLine = 1;
   long BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
-  TLine Line;
   TLine Extra;
   TResponses Record{};
   std::vector<TInvalidCell> Invalid;
   std::string Problems;
+  std::string Problem;
 
-  void Report(const std::string& problem) {
-    std::fprintf(Err, "%.*s:%ld: %s\n", static_cast<int>(InputName.size()), InputName.data(),
-                 RecordLine, problem.c_str());
+  // Reused for every message: a file can hold problems by the hundred thousand.
+  std::string Message;
+
+  void Report(std::string_view problem) {
+    Message.assign(InputName);
+    Message += ':';
+    Message += std::to_string(RecordLine);
+    Message += ": ";
+    Message += problem;
+    Message += '\n';
+    std::fwrite(Message.data(), 1, Message.size(), Err);
   }
-  void Stop(const std::string& problem) {
+  void Stop(std::string_view problem) {
     Report(problem);
     Status = Unreadable;
     Stopped = true;
   }
-  void Note(const std::string& problem) {
+  void Note(std::string_view problem) {
     Report(problem);
-    Problems += (Problems.empty() ? "" : "; ") + problem;
+    if (!Problems.empty()) Problems += "; ";
+    Problems += problem;
     Status = Reported;
   }
   void EndLine() {
     Line.Add(Dialect.LineEnd);
-    std::fwrite(Line.View().data(), 1, Line.View().size(), Out);
+    RecordStart = Line.Size();
+    if (RecordStart >= 1 << 16) WriteLines();
+  }
+  // Only whole lines: a record that stops the run is left out.
+  void WriteLines() {
+    std::fwrite(Line.View().data(), 1, RecordStart, Out);
     Line.Clear();
+    RecordStart = 0;
   }
 };
 
@@ -82,30 +102,41 @@ long LineBreaks(std::string_view text) {
   return breaks;
 }
 
+// The rare cases of AddField, kept out of its way.
+[[gnu::noinline]] void AddQuoted(TRun& run, TLine& line, int column, std::string_view field) {
+  run.BreaksInRecord += LineBreaks(field);
+  if (column > 0) line.Add(run.Dialect.Delimiter);
+  AppendQuoted(line, field);
+}
+
+[[gnu::noinline]] void AddInvalid(TRun& run, int column, std::string_view field) {
+  run.Invalid.push_back({column, std::string(field)});
+}
+
 void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
-  if (run.Stopped) return;
+  if (run.Stopped) [[unlikely]]
+    return;
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
-  const bool quoted = NeedsQuotes(field, run.Dialect.Delimiter);
-  if (quoted) run.BreaksInRecord += LineBreaks(field);
   const int column = run.Fields++;
-  if (!run.HeaderRead) {
+  if (!run.HeaderRead) [[unlikely]] {
+    run.BreaksInRecord += LineBreaks(field);
     run.Names.emplace_back(field);
     return;
   }
   TLine& line = column < run.Width ? run.Line : run.Extra;
-  if (quoted) {
-    if (column > 0) line.Add(run.Dialect.Delimiter);
-    AppendQuoted(line, field);
-  } else if (column > 0) {
+  if (NeedsQuotes(field, run.Dialect.Delimiter)) [[unlikely]]
+    AddQuoted(run, line, column, field);
+  else if (column > 0)
     line.Add(run.Dialect.Delimiter, field);
-  } else {
+  else
     line.Add(field);
-  }
-  if (column >= run.Width) return;
+  if (column >= run.Width) [[unlikely]]
+    return;
   if (Code* slot = run.SlotOf[column]) {
     const int code = CellCodeQuickly(field, run.LastCodeOf[column]);
-    if (code == InvalidCell) run.Invalid.push_back({column, std::string(field)});
+    if (code == InvalidCell) [[unlikely]]
+      AddInvalid(run, column, field);
     *slot = static_cast<Code>(code == InvalidCell ? 0 : code);
   }
 }
@@ -139,6 +170,7 @@ void ReadHeaderLine(TRun& run) {
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
+  if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
   for (int item : header.ItemOf) {
     run.LastCodeOf.push_back(item == 0 ? 0 : LastCode(item));
     run.SlotOf.push_back(item == 0 ? nullptr : &ItemCode(run.Record, item));
@@ -156,9 +188,15 @@ void ReadHeaderLine(TRun& run) {
 
 void WriteRecord(TRun& run) {
   if (run.Fields == run.Width) {
-    for (const TInvalidCell& cell : run.Invalid)
-      run.Note(std::string(Trimmed(run.Names[cell.Column])) + ": '" + cell.Value + "' is not one of 1-" +
-               std::to_string(run.LastCodeOf[cell.Column]));
+    for (const TInvalidCell& cell : run.Invalid) {
+      std::string& problem = run.Problem;
+      problem.assign(Trimmed(run.Names[cell.Column]));
+      problem += ": '";
+      problem += cell.Value;
+      problem += "' is not one of 1-";
+      problem += std::to_string(run.LastCodeOf[cell.Column]);
+      run.Note(problem);
+    }
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
@@ -229,6 +267,21 @@ struct TParser {
 constexpr const char* MisplacedQuote =
     "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
 
+void ParseAll(std::FILE* in, std::string_view head, TParser& parser, TRun& run) {
+  bool parsed = parser.Parse(head, run);
+  std::vector<char> chunk(1 << 16);
+  while (parsed && !run.Stopped) {
+    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
+    if (got == 0) break;
+    parsed = parser.Parse({chunk.data(), got}, run);
+  }
+  if (run.Stopped) return;
+  if (!parsed) return run.Stop(MisplacedQuote);
+  if (std::ferror(in)) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
+  if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
+  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty");
+}
+
 }  // namespace
 
 int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
@@ -243,32 +296,10 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FIL
   const std::size_t headerLength = HeaderLineLength(head);
   run.Dialect = DialectOf(head.substr(0, headerLength == 0 ? head.size() : headerLength));
   run.Point = run.Dialect.Delimiter == ';' ? ',' : '.';
-  if (run.Dialect.Bom) {
-    head.remove_prefix(Utf8Bom.size());
-    std::fwrite(Utf8Bom.data(), 1, Utf8Bom.size(), out);
-  }
+  if (run.Dialect.Bom) head.remove_prefix(Utf8Bom.size());
 
   TParser parser(run.Dialect.Delimiter);
-  bool parsed = parser.Parse(head, run);
-  std::vector<char> chunk(1 << 16);
-  while (parsed && !run.Stopped) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
-    if (got == 0) break;
-    parsed = parser.Parse({chunk.data(), got}, run);
-  }
-  if (run.Stopped) return Unreadable;
-  if (!parsed) {
-    run.Stop(MisplacedQuote);
-    return Unreadable;
-  }
-  if (std::ferror(in)) {
-    run.Stop(std::string("cannot read: ") + std::strerror(errno));
-    return Unreadable;
-  }
-  if (!parser.Finish(run)) {
-    run.Stop("a quoted field is not closed before the end of the input");
-    return Unreadable;
-  }
-  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty");
-  return run.Stopped ? Unreadable : run.Status;
+  ParseAll(in, head, parser, run);
+  run.WriteLines();
+  return run.Status;
 }

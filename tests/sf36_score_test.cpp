@@ -246,7 +246,7 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
       {"quote inside a field", Header + row + "b\"c," + Best + "\n", "", OutHeader + outRow,
        "stdin:3: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
       {"empty input", "", "", "", "stdin:1: no header line: the input is empty\n"},
-      {"byte-order mark alone", "\xEF\xBB\xBF", "", "\xEF\xBB\xBF", "stdin:1: no header line: the input is empty\n"},
+      {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty\n"},
       {"blank first line", "\n" + Header + row, "", "",
        "stdin:1: the first line is empty: a header line naming the columns is needed\n"},
       {"items missing", "id," + Join(withoutTwo) + "\n", "", "", "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"},
