@@ -113,22 +113,29 @@ long LineBreaks(std::string_view text) {
   run.Invalid.push_back({column, std::string(field)});
 }
 
+// The header's names, kept until the header line ends.
+[[gnu::noinline]] void AddName(TRun& run, std::string_view field) {
+  run.BreaksInRecord += LineBreaks(field);
+  run.Names.emplace_back(field);
+}
+
 void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   if (run.Stopped) [[unlikely]]
     return;
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
   const int column = run.Fields++;
-  if (!run.HeaderRead) [[unlikely]] {
-    run.BreaksInRecord += LineBreaks(field);
-    run.Names.emplace_back(field);
-    return;
-  }
+  if (!run.HeaderRead) [[unlikely]]
+    return AddName(run, field);
   TLine& line = column < run.Width ? run.Line : run.Extra;
-  if (NeedsQuotes(field, run.Dialect.Delimiter)) [[unlikely]]
+  const char delimiter = run.Dialect.Delimiter;
+  // Most fields are one character, an answer code.
+  const bool quoted = size == 1 ? field[0] == delimiter || field[0] == '"' || field[0] == '\n' || field[0] == '\r'
+                                : NeedsQuotes(field, delimiter);
+  if (quoted) [[unlikely]]
     AddQuoted(run, line, column, field);
   else if (column > 0)
-    line.Add(run.Dialect.Delimiter, field);
+    line.Add(delimiter, field);
   else
     line.Add(field);
   if (column >= run.Width) [[unlikely]]
