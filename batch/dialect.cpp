@@ -1,6 +1,12 @@
 #include "batch/dialect.h"
 
+#include <algorithm>
 #include <array>
+
+std::string_view FromHeaderLine(std::string_view head) {
+  if (head.starts_with(Utf8Bom)) head.remove_prefix(Utf8Bom.size());
+  return head.substr(std::min(head.size(), head.find_first_not_of("\r\n")));
+}
 
 std::size_t HeaderLineLength(std::string_view head) {
   bool quoted = false;
@@ -16,12 +22,11 @@ std::size_t HeaderLineLength(std::string_view head) {
   return 0;
 }
 
-TDialect DialectOf(std::string_view line) {
+TDialect DialectOf(std::string_view head) {
   TDialect dialect;
-  if (line.starts_with(Utf8Bom)) {
-    dialect.Bom = true;
-    line.remove_prefix(Utf8Bom.size());
-  }
+  dialect.Bom = head.starts_with(Utf8Bom);
+  std::string_view line = FromHeaderLine(head);
+  if (const std::size_t length = HeaderLineLength(line)) line = line.substr(0, length);
   if (line.ends_with("\r\n"))
     dialect.LineEnd = "\r\n";
   else if (line.ends_with('\r'))

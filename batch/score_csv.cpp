@@ -2,7 +2,6 @@
 
 #include <csv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -170,7 +169,6 @@ void AppendScores(TRun& run) {
 }
 
 void ReadHeaderLine(TRun& run) {
-  if (run.Names.empty()) return run.Stop("the first line is empty: a header line naming the columns is needed");
   const THeader header = ReadHeader(run.Names, run.Options.NormBased);
   for (const std::string& problem : header.Problems) run.Stop(problem);
   if (run.Stopped) return;
@@ -207,10 +205,9 @@ void WriteRecord(TRun& run) {
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
-    const int fields = std::max(run.Fields, 1);
-    run.Note(std::to_string(fields) + (fields == 1 ? " field" : " fields") + " where the header has " +
+    run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
              std::to_string(run.Width) + ": not scored");
-    for (int column = fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
+    for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
   run.Line.Add(run.Dialect.Delimiter);
@@ -230,10 +227,13 @@ void EndRecord(int terminator, void* context) {
   const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
   run.LastEndedWithCr = terminator == '\r';
   if (secondHalfOfCrLf) return;
-  if (run.HeaderRead)
-    WriteRecord(run);
-  else
-    ReadHeaderLine(run);
+  // A blank line holds no respondent (spreadsheets and editors leave them at the end): skipped.
+  if (run.Fields > 0) {
+    if (run.HeaderRead)
+      WriteRecord(run);
+    else
+      ReadHeaderLine(run);
+  }
   run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
   run.BreaksInRecord = 0;
   run.Fields = 0;
@@ -243,7 +243,7 @@ void EndRecord(int terminator, void* context) {
 std::string ReadHead(std::FILE* in) {
   std::string head;
   char chunk[4096];
-  while (HeaderLineLength(head) == 0) {
+  while (HeaderLineLength(FromHeaderLine(head)) == 0) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
     if (got == 0) break;
     head.append(chunk, got);
@@ -286,7 +286,7 @@ void ParseAll(std::FILE* in, std::string_view head, TParser& parser, TRun& run) 
   if (!parsed) return run.Stop(MisplacedQuote);
   if (std::ferror(in)) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
   if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
-  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty");
+  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty or blank");
 }
 
 }  // namespace
@@ -300,8 +300,7 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FIL
   run.Err = err;
   const std::string headBytes = ReadHead(in);
   std::string_view head = headBytes;
-  const std::size_t headerLength = HeaderLineLength(head);
-  run.Dialect = DialectOf(head.substr(0, headerLength == 0 ? head.size() : headerLength));
+  run.Dialect = DialectOf(head);
   run.Point = run.Dialect.Delimiter == ';' ? ',' : '.';
   if (run.Dialect.Bom) head.remove_prefix(Utf8Bom.size());
 

@@ -216,8 +216,6 @@ TEST(Sf36Score, CellsAndLinesThatAreReported) {
       {"long line", "1," + Best + ",x,\"y,z\"", 1,
        "1," + Best + std::string(11, ',') + ",39 fields where the header has 37: not scored,x,\"y,z\"",
        "stdin:2: 39 fields where the header has 37: not scored\n"},
-      {"blank line", "", 1, std::string(36, ',') + std::string(11, ',') + ",1 field where the header has 37: not scored",
-       "stdin:2: 1 field where the header has 37: not scored\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -225,6 +223,18 @@ TEST(Sf36Score, CellsAndLinesThatAreReported) {
               (TResult{c.Status, OutHeader + c.OutRow + "\n2," + Best + "," + BestScores + "0,\n",
                        c.Err}));
   }
+}
+
+TEST(Sf36Score, BlankLinesAreSkippedAndCounted) {
+  const std::string input = "\n" + InDialect(Header, ';', "\r\n") + "\r\n1;" + InDialect(Best, ';', "") +
+                            "\r\n\r\n\r\n2;7" + InDialect(Best.substr(1), ';', "") + "\r\n\r\n";
+  EXPECT_EQ(Score(input),
+            (TResult{1,
+                     InDialect(OutHeader + "1," + Best + "," + BestScores + "0,\n2,7" + Best.substr(1) + "," +
+                                   BestScores + "1,",
+                               ';', "\r\n") +
+                         "Q1: '7' is not one of 1-5\r\n",
+                     "stdin:7: Q1: '7' is not one of 1-5\n"}));
 }
 
 TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
@@ -245,10 +255,9 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
        "stdin:5: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
       {"quote inside a field", Header + row + "b\"c," + Best + "\n", "", OutHeader + outRow,
        "stdin:3: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
-      {"empty input", "", "", "", "stdin:1: no header line: the input is empty\n"},
-      {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty\n"},
-      {"blank first line", "\n" + Header + row, "", "",
-       "stdin:1: the first line is empty: a header line naming the columns is needed\n"},
+      {"empty input", "", "", "", "stdin:1: no header line: the input is empty or blank\n"},
+      {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty or blank\n"},
+      {"blank lines only", "\n\r\n\n", "", "", "stdin:4: no header line: the input is empty or blank\n"},
       {"items missing", "id," + Join(withoutTwo) + "\n", "", "", "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"},
       {"item twice", "GH1,id," + Join(Items()) + ",pf_3\n", "", "",
        "stdin:1: item 1 (GH1) is in more than one column: \"GH1\" \"Q1\"\n"},
