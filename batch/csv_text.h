@@ -50,11 +50,14 @@ class TLine {
   std::size_t Size_ = 0;
 };
 
-// Whether the field holds the delimiter, a quote or a line break. Fields
-// are mostly a character or two: one pass beats four searches.
+inline bool NeedsQuotes(char c, char delimiter) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; }
+
+// Whether the field holds the delimiter, a quote or a line break. Most
+// fields are one character, an answer code: that is checked without a loop.
 inline bool NeedsQuotes(std::string_view field, char delimiter) {
+  if (field.size() == 1) return NeedsQuotes(field[0], delimiter);
   for (char c : field)
-    if (c == delimiter || c == '"' || c == '\n' || c == '\r') return true;
+    if (NeedsQuotes(c, delimiter)) return true;
   return false;
 }
 

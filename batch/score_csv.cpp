@@ -128,10 +128,7 @@ void AddField(void* data, std::size_t size, void* context) {
     return AddName(run, field);
   TLine& line = column < run.Width ? run.Line : run.Extra;
   const char delimiter = run.Dialect.Delimiter;
-  // Most fields are one character, an answer code.
-  const bool quoted = size == 1 ? field[0] == delimiter || field[0] == '"' || field[0] == '\n' || field[0] == '\r'
-                                : NeedsQuotes(field, delimiter);
-  if (quoted) [[unlikely]]
+  if (NeedsQuotes(field, delimiter)) [[unlikely]]
     AddQuoted(run, line, column, field);
   else if (column > 0)
     line.Add(delimiter, field);
