@@ -38,8 +38,11 @@ struct TRun {
   bool HeaderRead = false;
   int Width = 0;
   int Added = 0;                   // columns after the input's
-  std::vector<int> LastCodeOf;
-  std::vector<Code*> SlotOf;       // where each item column's code goes in Record
+  struct TItemColumn {
+    Code* Slot = nullptr;  // where its code goes in Record; none for a column passed through
+    int LastCode = 0;
+  };
+  std::vector<TItemColumn> Columns;
 
   // Whole output lines go out a buffer at a time; the record being read is
   // at the end of Line, from RecordStart on.
@@ -112,6 +115,17 @@ long LineBreaks(std::string_view text) {
   run.Invalid.push_back({column, std::string(field)});
 }
 
+// The cell as it was, after the delimiter unless it is the first.
+void AddCell(TRun& run, TLine& line, int column, std::string_view field) {
+  const char delimiter = run.Dialect.Delimiter;
+  if (NeedsQuotes(field, delimiter)) [[unlikely]]
+    AddQuoted(run, line, column, field);
+  else if (column > 0)
+    line.Add(delimiter, field);
+  else
+    line.Add(field);
+}
+
 // The header's names, kept until the header line ends.
 [[gnu::noinline]] void AddName(TRun& run, std::string_view field) {
   run.BreaksInRecord += LineBreaks(field);
@@ -126,21 +140,15 @@ void AddField(void* data, std::size_t size, void* context) {
   const int column = run.Fields++;
   if (!run.HeaderRead) [[unlikely]]
     return AddName(run, field);
-  TLine& line = column < run.Width ? run.Line : run.Extra;
-  const char delimiter = run.Dialect.Delimiter;
-  if (NeedsQuotes(field, delimiter)) [[unlikely]]
-    AddQuoted(run, line, column, field);
-  else if (column > 0)
-    line.Add(delimiter, field);
-  else
-    line.Add(field);
   if (column >= run.Width) [[unlikely]]
-    return;
-  if (Code* slot = run.SlotOf[column]) {
-    const int code = CellCodeQuickly(field, run.LastCodeOf[column]);
+    return AddCell(run, run.Extra, column, field);
+  AddCell(run, run.Line, column, field);
+  const TRun::TItemColumn& item = run.Columns[column];
+  if (item.Slot) {
+    const int code = CellCodeQuickly(field, item.LastCode);
     if (code == InvalidCell) [[unlikely]]
       AddInvalid(run, column, field);
-    *slot = static_cast<Code>(code == InvalidCell ? 0 : code);
+    *item.Slot = static_cast<Code>(code == InvalidCell ? 0 : code);
   }
 }
 
@@ -173,10 +181,8 @@ void ReadHeaderLine(TRun& run) {
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
-  for (int item : header.ItemOf) {
-    run.LastCodeOf.push_back(item == 0 ? 0 : LastCode(item));
-    run.SlotOf.push_back(item == 0 ? nullptr : &ItemCode(run.Record, item));
-  }
+  for (int item : header.ItemOf)
+    run.Columns.push_back(item == 0 ? TRun::TItemColumn{} : TRun::TItemColumn{&ItemCode(run.Record, item), LastCode(item)});
   for (std::size_t column = 0; column < run.Names.size(); ++column) {
     if (column > 0) run.Line.Add(run.Dialect.Delimiter);
     AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
@@ -196,7 +202,7 @@ void WriteRecord(TRun& run) {
       problem += ": '";
       problem += cell.Value;
       problem += "' is not one of 1-";
-      problem += std::to_string(run.LastCodeOf[cell.Column]);
+      problem += std::to_string(run.Columns[cell.Column].LastCode);
       run.Note(problem);
     }
     AppendScores(run);

@@ -2,15 +2,19 @@
 
 #include <gmp.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
 
-std::int64_t PowerOfTen(int exponent) {
-  std::int64_t p = 1;
-  while (exponent-- > 0) p *= 10;
+constexpr std::array<std::int64_t, MaxDecimals + 1> PowersOfTen = [] {
+  std::array<std::int64_t, MaxDecimals + 1> p{};
+  p[0] = 1;
+  for (int i = 1; i <= MaxDecimals; ++i) p[i] = 10 * p[i - 1];
   return p;
-}
+}();
+
+std::int64_t PowerOfTen(int exponent) { return PowersOfTen[exponent]; }
 
 // Exact, in big rationals: for the values that lie too near a half for the
 // quick sum to settle.
