@@ -7,9 +7,3 @@ inline constexpr int InvalidCell = -1;
 // The code 1..lastCode; 0 when missing (empty, "." or "NA", blanks around
 // ignored); InvalidCell for anything else ("7" for a list of five, "2.5", "3.0").
 int CellCode(std::string_view cell, int lastCode);
-
-// Most cells are a single digit: read those without a call.
-inline int CellCodeQuickly(std::string_view cell, int lastCode) {
-  if (cell.size() == 1 && cell[0] >= '1' && cell[0] - '0' <= lastCode) return cell[0] - '0';
-  return CellCode(cell, lastCode);
-}

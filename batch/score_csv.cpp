@@ -132,8 +132,26 @@ void AddCell(TRun& run, TLine& line, int column, std::string_view field) {
   run.Names.emplace_back(field);
 }
 
+void AddAnyField(TRun& run, void* data, std::size_t size);
+
+// Called for every field: the commonest, a one-character answer code in
+// range after the first column, is dealt with here without a call.
 void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
+  const int column = run.Fields;
+  const char c = size == 1 ? *static_cast<const char*>(data) : 0;
+  if (c < '1' || c > '9' || column == 0 || column >= run.Width || run.Stopped) [[unlikely]]
+    return AddAnyField(run, data, size);
+  const TRun::TItemColumn& item = run.Columns[column];
+  if (c - '0' > item.LastCode) [[unlikely]]
+    return AddAnyField(run, data, size);
+  run.Fields = column + 1;
+  run.Line.Add(run.Dialect.Delimiter, {&c, 1});
+  if (item.Slot) *item.Slot = static_cast<Code>(c - '0');
+}
+
+// Any field at all.
+[[gnu::noinline]] void AddAnyField(TRun& run, void* data, std::size_t size) {
   if (run.Stopped) [[unlikely]]
     return;
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
@@ -145,7 +163,7 @@ void AddField(void* data, std::size_t size, void* context) {
   AddCell(run, run.Line, column, field);
   const TRun::TItemColumn& item = run.Columns[column];
   if (item.Slot) {
-    const int code = CellCodeQuickly(field, item.LastCode);
+    const int code = CellCode(field, item.LastCode);
     if (code == InvalidCell) [[unlikely]]
       AddInvalid(run, column, field);
     *item.Slot = static_cast<Code>(code == InvalidCell ? 0 : code);
