@@ -19,7 +19,12 @@ bool OpenOutputFile(TOutputFile& file, const std::string& path) {
   fchmod(fd, 0666 & ~mask);
   file.TemporaryPath = pattern;
   file.Stream = fdopen(fd, "w");
-  return file.Stream != nullptr;
+  if (file.Stream) return true;
+  const int error = errno;
+  close(fd);
+  unlink(pattern.c_str());
+  errno = error;
+  return false;
 }
 
 bool CommitOutputFile(TOutputFile& file) {
