@@ -84,7 +84,8 @@ echo "menu entry: $installed_screen"
 readme_command=$(awk '/^```sh sample$/ {getline; print; exit}' "$source_dir/README.md")
 expected=$(awk '/^```text sample-output$/ {on = 1; next} on && /^```$/ {exit} on' "$source_dir/README.md")
 [ -n "$readme_command" ] && [ -n "$expected" ] || fail "README has no sample command and output"
-actual=$(cd "$source_dir" && PATH=/usr/bin:/bin bash -c "$readme_command") || true
+# The README runs the build tree's scorer; here the installed one runs.
+actual=$(cd "$source_dir" && PATH=/usr/bin:/bin bash -c "${readme_command#build/}") || true
 [ "$actual" = "$expected" ] || fail "installed sf36-score on the README's sample:"$'\n'"$actual"
 echo "sf36-score: the README's sample gives the README's output"
 

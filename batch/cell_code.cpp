@@ -1,0 +1,15 @@
+#include "batch/cell_code.h"
+
+#include "batch/item_names.h"
+
+int CellCode(std::string_view cell, int lastCode) {
+  const std::string_view text = Trimmed(cell);
+  if (text.empty() || text == "." || EqualIgnoringCase(text, "NA")) return 0;
+  int code = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return InvalidCell;
+    code = 10 * code + (c - '0');
+    if (code > lastCode) return InvalidCell;
+  }
+  return code == 0 ? InvalidCell : code;
+}

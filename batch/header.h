@@ -1,0 +1,15 @@
+#pragma once
+// The header line: which column holds which item, and whether it can be scored.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The columns added after the input's, in order.
+std::vector<std::string_view> ScoreColumnNames(bool normBased);
+
+struct THeader {
+  std::vector<int> ItemOf;            // per column: item 1..36, or 0 to pass through
+  std::vector<std::string> Problems;  // any one stops the run
+};
+
+THeader ReadHeader(const std::vector<std::string>& names, bool normBased);

@@ -1,0 +1,19 @@
+#pragma once
+// The command line of sf36-score.
+#include <string>
+#include <vector>
+
+#include "batch/score_csv.h"
+
+struct TCommandLine {
+  TScoreOptions Score;
+  std::string Input = "-";   // "-" for standard input
+  std::string Output;        // empty for standard output
+  bool Help = false;
+  bool Version = false;
+  std::string Error;         // set when the arguments make no sense
+};
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const Usage;

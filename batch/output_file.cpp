@@ -1,0 +1,47 @@
+#include "batch/output_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+bool OpenOutputFile(TOutputFile& file, const std::string& path) {
+  file.Path = path;
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string pattern = folder + ".sf36-score-XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) return false;
+  // As a file made by open(2) would be, not mkstemp's owner-only mode.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  file.TemporaryPath = pattern;
+  file.Stream = fdopen(fd, "w");
+  if (file.Stream) return true;
+  const int error = errno;
+  close(fd);
+  unlink(pattern.c_str());
+  errno = error;
+  return false;
+}
+
+bool CommitOutputFile(TOutputFile& file) {
+  const bool written = std::fflush(file.Stream) == 0 && !std::ferror(file.Stream) &&
+                       fsync(fileno(file.Stream)) == 0;
+  const int writeError = errno;
+  const bool closed = std::fclose(file.Stream) == 0;
+  file.Stream = nullptr;
+  if (written && closed && std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0) return true;
+  const int error = written && closed ? errno : writeError;
+  unlink(file.TemporaryPath.c_str());
+  errno = error;
+  return false;
+}
+
+void DiscardOutputFile(TOutputFile& file) {
+  std::fclose(file.Stream);
+  file.Stream = nullptr;
+  unlink(file.TemporaryPath.c_str());
+}

@@ -1,0 +1,21 @@
+#pragma once
+// An output file written whole or not at all: the scores go to a temporary
+// file beside it, which takes its name only once everything is written.
+#include <cstdio>
+#include <string>
+
+struct TOutputFile {
+  std::string Path;
+  std::string TemporaryPath;
+  std::FILE* Stream = nullptr;
+};
+
+// Creates the temporary file; false (with errno set) when it cannot.
+bool OpenOutputFile(TOutputFile& file, const std::string& path);
+
+// Renames the temporary file to the path; false (with errno set) when the
+// writing or the renaming failed, and the temporary file is gone.
+bool CommitOutputFile(TOutputFile& file);
+
+// Removes the temporary file; the path is left as it was.
+void DiscardOutputFile(TOutputFile& file);

@@ -1,0 +1,21 @@
+#pragma once
+// Scores a whole CSV file of answers, streaming: each record is written out
+// as soon as it has been read.
+#include <cstdio>
+#include <string_view>
+
+struct TScoreOptions {
+  int Decimals = 2;
+  bool NormBased = false;
+};
+
+// Exit statuses.
+inline constexpr int Clean = 0;
+inline constexpr int Reported = 1;     // cells or lines reported; the output is complete
+inline constexpr int Unreadable = 2;   // not CSV, no header, or a header that cannot be scored
+
+// Reads `in`, writes the input's columns and the scores to `out`, and every
+// problem to `err` as "<inputName>:<line>: <problem>", the line being where
+// its record starts.
+int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
+             const TScoreOptions& options);

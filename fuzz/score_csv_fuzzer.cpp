@@ -1,0 +1,50 @@
+// Any bytes as a file to score: the first byte picks the options, the rest
+// is the input. The same bytes also go to the scorer as a record of codes.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "batch/score_csv.h"
+#include "scoring/items.h"
+#include "scoring/norm_based.h"
+#include "scoring/record_scores.h"
+#include "scoring/rounding.h"
+
+namespace {
+
+// Codes in range, 0 (missing) included, from the input's bytes.
+void ScoreAsRecord(const std::uint8_t* data, std::size_t size, int decimals) {
+  TResponses record{};
+  for (int item = 1; item <= ItemCount && static_cast<std::size_t>(item) <= size; ++item)
+    ItemCode(record, item) = static_cast<Code>(data[item - 1] % (LastCode(item) + 1));
+  const TScaleScores scales = ScoreRecord(record);
+  const TZScores z = ZScores(scales);
+  for (int scale = 0; scale < ScaleCount; ++scale) {
+    if (!scales[scale]) continue;
+    const std::int64_t scaled = ScaledRounded(*scales[scale], decimals);
+    // Every scale lies between 0 and 100.
+    std::int64_t hundred = 100;
+    for (int d = 0; d < decimals; ++d) hundred *= 10;
+    if (scaled < 0 || scaled > hundred) std::abort();
+    ScaledRounded(NormTScore(*z[scale]), decimals);
+  }
+  if (const auto pcs = PhysicalSummary(z)) ScaledRounded(*pcs, decimals);
+  if (const auto mcs = MentalSummary(z)) ScaledRounded(*mcs, decimals);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  static std::FILE* const discard = std::fopen("/dev/null", "w");
+  TScoreOptions options;
+  options.Decimals = data[0] % 11;
+  options.NormBased = (data[0] & 0x80) != 0;
+  ScoreAsRecord(data + 1, size - 1, options.Decimals);
+
+  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "rb");
+  const int status = ScoreCsv(in, "fuzz", discard, discard, options);
+  std::fclose(in);
+  if (status < Clean || status > Unreadable) std::abort();
+  return 0;
+}

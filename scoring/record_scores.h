@@ -1,0 +1,20 @@
+#pragma once
+// One respondent's record of answers, any of them missing, scored.
+#include <array>
+#include <optional>
+
+#include "questionnaire/responses.h"
+#include "scoring/exact_score.h"
+
+// The scales in the order results are reported in.
+enum ScaleIndex { PF, RP, BP, GH, VT, SF, RE, MH, ScaleCount };
+
+// A scale left empty has fewer than half of its items answered.
+using TScaleScores = std::array<std::optional<TScore>, ScaleCount>;
+
+// Code 0 is a missing answer: it takes the mean of the answered items of its
+// scale. A pure function of the record.
+TScaleScores ScoreRecord(const TResponses& record);
+
+// How many of the 35 items that scales read are missing.
+int ItemsMissing(const TResponses& record);

@@ -1,0 +1,324 @@
+// The built sf36-score run on files, as a user runs it: every byte it writes
+// and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Folder = [] {
+  std::string pattern = (fs::temp_directory_path() / "sf36-score-test-XXXXXX").string();
+  return fs::path(mkdtemp(pattern.data()));
+}();
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct TResult {
+  int Status;
+  std::string Out, Err;
+  bool operator==(const TResult&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TResult& r) {
+  return os << "status " << r.Status << "\n--- stdout\n" << r.Out << "--- stderr\n" << r.Err;
+}
+
+// Runs sf36-score with the input on standard input.
+TResult Score(const std::string& input, const std::string& arguments = "") {
+  WriteFile(Folder / "in.csv", input);
+  const std::string command = std::string(SF36_SCORE) + " " + arguments + " <" + (Folder / "in.csv").string() +
+                              " >" + (Folder / "out").string() + " 2>" + (Folder / "err").string();
+  const int status = std::system(command.c_str());
+  return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};
+}
+
+std::string Join(const std::vector<std::string>& cells, char delimiter = ',') {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) (i == 0 ? line : line += delimiter) += cells[i];
+  return line;
+}
+
+std::vector<std::string> Items(const std::string& prefix = "Q") {
+  std::vector<std::string> names;
+  for (int item = 1; item <= 36; ++item) names.push_back(prefix + std::to_string(item));
+  return names;
+}
+
+const std::string Header = "id," + Join(Items()) + "\n";
+const std::string Added = ",PF,RP,BP,GH,VT,SF,RE,MH,PCS,MCS,items_missing,problems\n";
+const std::string OutHeader = Header.substr(0, Header.size() - 1) + Added;
+
+const std::string Best = "1,3,3,3,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2,1,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1";
+const std::string BestScores = "100.00,100.00,100.00,100.00,100.00,100.00,100.00,100.00,57.87,62.14,";
+const std::string Example = "2,5,2,3,3,3,3,3,3,3,3,3,2,2,2,2,1,2,2,2,4,1,3,5,6,2,3,5,4,3,4,3,4,2,4,2";
+const std::string ExampleScores = "95.00,100.00,61.00,77.00,60.00,62.50,66.67,80.00,52.81,45.64,";
+const std::string Empty35 = std::string(35, ',');
+
+// `text` written with another delimiter (and, after a semicolon, decimal commas) and line break.
+std::string InDialect(std::string text, char delimiter, const std::string& lineEnd) {
+  std::string out;
+  for (char c : text) {
+    if (c == ',') out += delimiter;
+    else if (c == '.' && delimiter == ';') out += ',';
+    else if (c == '\n') out += lineEnd;
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(Sf36Score, EachDialectComesBackAsItWent) {
+  const std::string input = Header + "7," + Best + "\n8," + Example + "\n";
+  const std::string output = OutHeader + "7," + Best + "," + BestScores + "0,\n8," + Example + "," +
+                             ExampleScores + "0,\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* Name;
+    std::string Prefix;
+    char Delimiter;
+    std::string LineEnd;
+  } dialects[] = {
+      {"comma", "", ',', "\n"},
+      {"semicolon, decimal comma", "", ';', "\n"},
+      {"tab", "", '\t', "\n"},
+      {"BOM", bom, ',', "\n"},
+      {"CRLF", "", ',', "\r\n"},
+      {"BOM, semicolon, CRLF", bom, ';', "\r\n"},
+  };
+  for (const auto& d : dialects) {
+    SCOPED_TRACE(d.Name);
+    EXPECT_EQ(Score(d.Prefix + InDialect(input, d.Delimiter, d.LineEnd)),
+              (TResult{0, d.Prefix + InDialect(output, d.Delimiter, d.LineEnd), ""}));
+  }
+}
+
+TEST(Sf36Score, TextIsPassedThroughByteForByte) {
+  // "Иван" in Windows-1251 and in UTF-8, a semicolon file with CRLF as a Russian spreadsheet writes it.
+  for (const std::string name : {"\xC8\xE2\xE0\xED", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"}) {
+    const std::string input = "name;" + Join(Items(), ';') + "\r\n" + name + ";" + InDialect(Example, ';', "") + "\r\n";
+    EXPECT_EQ(Score(input), (TResult{0,
+                                     "name;" + Join(Items(), ';') + InDialect(Added, ';', "\r\n") + name + ";" +
+                                         InDialect(Example + "," + ExampleScores + "0,\n", ';', "\r\n"),
+                                     ""}));
+  }
+}
+
+TEST(Sf36Score, QuotedFieldsKeepDelimitersQuotesAndLineBreaks) {
+  const std::string header = "\"name, full\"," + Join(Items()) + ",note\n";
+  const std::string input = header +
+                            "\"Smith, John\"," + Best + ",\"two\nlines\"\n"
+                            "\"say \"\"hi\"\"\",\"2\"," + Example.substr(2) + ",\"plain\"\n"
+                            "\"a\r\nb\",7," + Best.substr(2) + ",\n";
+  const std::string added = Added.substr(0, Added.size() - 1);
+  EXPECT_EQ(Score(input),
+            (TResult{1,
+                     header.substr(0, header.size() - 1) + added + "\n" +
+                         "\"Smith, John\"," + Best + ",\"two\nlines\"," + BestScores + "0,\n" +
+                         "\"say \"\"hi\"\"\"," + Example + ",plain," + ExampleScores + "0,\n" +
+                         "\"a\r\nb\",7," + Best.substr(2) + ",," + BestScores + "1,Q1: '7' is not one of 1-5\n",
+                     "stdin:5: Q1: '7' is not one of 1-5\n"}));
+}
+
+TEST(Sf36Score, HeaderConventions) {
+  const auto header = [](auto name) {
+    std::vector<std::string> names;
+    for (int item = 1; item <= 36; ++item) names.push_back(name(item));
+    return Join(names);
+  };
+  const std::vector<std::string> official = {
+      "GH1", "HT",  "PF01", "PF02", "PF03", "PF04", "PF05", "PF06", "PF07", "PF08", "PF09", "PF10",
+      "RP1", "RP2", "RP3",  "RP4",  "RE1",  "RE2",  "RE3",  "SF1",  "BP1",  "BP2",  "VT1",  "MH1",
+      "MH2", "MH3", "VT2",  "MH4",  "VT3",  "MH5",  "VT4",  "SF2",  "GH2",  "GH3",  "GH4",  "GH5"};
+  const std::string headers[] = {
+      header([](int i) { return std::to_string(i); }),
+      header([](int i) { return "q_" + std::to_string(i); }),
+      header([](int i) { return " Item" + std::to_string(i) + " "; }),
+      header([](int i) { return "I_" + std::to_string(i); }),
+      header([&](int i) { return official[i - 1]; }),
+      header([&](int i) { return i >= 3 && i <= 11 ? "pf" + std::to_string(i - 2) : official[i - 1]; }),
+      header([&](int i) { return i % 2 ? official[i - 1] : "Q" + std::to_string(i); }),
+  };
+  for (const std::string& h : headers) {
+    SCOPED_TRACE(h);
+    EXPECT_EQ(Score(h + "\n" + Example + "\n"),
+              (TResult{0, h + Added + Example + "," + ExampleScores + "0,\n", ""}));
+  }
+  // Question 2 may be left out, and the columns may come in any order.
+  std::vector<std::string> names = Items(), codes;
+  std::stringstream example(Example);
+  for (std::string code; std::getline(example, code, ',');) codes.push_back(code);
+  names.erase(names.begin() + 1);
+  codes.erase(codes.begin() + 1);
+  std::reverse(names.begin(), names.end());
+  std::reverse(codes.begin(), codes.end());
+  EXPECT_EQ(Score(Join(names) + "\n" + Join(codes) + "\n"),
+            (TResult{0, Join(names) + Added + Join(codes) + "," + ExampleScores + "0,\n", ""}));
+}
+
+TEST(Sf36Score, DecimalsAndNormBasedScores) {
+  const std::string input = Header + "8," + Example + "\n";
+  EXPECT_EQ(Score(input, "--decimals 0"),
+            (TResult{0, OutHeader + "8," + Example + ",95,100,61,77,60,63,67,80,53,46,0,\n", ""}));
+  EXPECT_EQ(Score(input, "--decimals=10 --norm-based"),
+            (TResult{0,
+                     Header.substr(0, Header.size() - 1) +
+                         ",PF,RP,BP,GH,VT,SF,RE,MH,PCS,MCS,PF_T,RP_T,BP_T,GH_T,VT_T,SF_T,RE_T,MH_T,items_missing,"
+                         "problems\n8," + Example +
+                         ",95.0000000000,100.0000000000,61.0000000000,77.0000000000,60.0000000000,62.5000000000,"
+                         "66.6666666667,80.0000000000,52.8078504688,45.6388266725,54.5756740584,55.5628513410,"
+                         "43.8485974874,52.3732897563,49.4947008590,40.5715346780,45.5709183277,52.8635973238,0,\n",
+                     ""}));
+}
+
+TEST(Sf36Score, CellsAndLinesThatAreReported) {
+  const std::string scored = "100.00,100.00,100.00,100.00,100.00,100.00,100.00,100.00,57.87,62.14,";
+  const std::string blankRow = std::string(36, ',');
+  const struct {
+    const char* Name;
+    std::string Row;
+    int Status;
+    std::string OutRow, Err;
+  } cases[] = {
+      {"missing markers", "1,.,3,NA,na,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2, ,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1", 0,
+       "1,.,3,NA,na,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2, ,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1," + scored + "4,", ""},
+      {"invalid cells", "1,7,3,2.5,3.0,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2,да,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1", 1,
+       "1,7,3,2.5,3.0,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2,да,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1," + scored +
+           "4,Q1: '7' is not one of 1-5; Q3: '2.5' is not one of 1-3; Q4: '3.0' is not one of 1-3; Q20: 'да' is "
+           "not one of 1-5",
+       "stdin:2: Q1: '7' is not one of 1-5\nstdin:2: Q3: '2.5' is not one of 1-3\n"
+       "stdin:2: Q4: '3.0' is not one of 1-3\nstdin:2: Q20: 'да' is not one of 1-5\n"},
+      {"zero and a sign", "1,0,3,+3,3,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2,1,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1", 1,
+       "1,0,3,+3,3,3,3,3,3,3,3,3,3,2,2,2,2,2,2,2,1,1,1,1,6,6,1,1,6,6,1,6,5,5,1,5,1," + scored +
+           "2,Q1: '0' is not one of 1-5; Q3: '+3' is not one of 1-3",
+       "stdin:2: Q1: '0' is not one of 1-5\nstdin:2: Q3: '+3' is not one of 1-3\n"},
+      {"invalid question 2", "1,1,6" + Best.substr(3), 1,
+       "1,1,6" + Best.substr(3) + "," + scored + "0,Q2: '6' is not one of 1-5", "stdin:2: Q2: '6' is not one of 1-5\n"},
+      {"nothing answered", "1" + blankRow, 0, "1" + blankRow + std::string(10, ',') + ",35,", ""},
+      {"short line", "1,1,3", 1, "1,1,3" + std::string(34, ',') + std::string(11, ',') + ",3 fields where the header has 37: not scored",
+       "stdin:2: 3 fields where the header has 37: not scored\n"},
+      {"long line", "1," + Best + ",x,\"y,z\"", 1,
+       "1," + Best + std::string(11, ',') + ",39 fields where the header has 37: not scored,x,\"y,z\"",
+       "stdin:2: 39 fields where the header has 37: not scored\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Score(Header + c.Row + "\n2," + Best + "\n"),
+              (TResult{c.Status, OutHeader + c.OutRow + "\n2," + Best + "," + BestScores + "0,\n",
+                       c.Err}));
+  }
+}
+
+TEST(Sf36Score, BlankLinesAreSkippedAndCounted) {
+  const std::string input = "\n" + InDialect(Header, ';', "\r\n") + "\r\n1;" + InDialect(Best, ';', "") +
+                            "\r\n\r\n\r\n2;7" + InDialect(Best.substr(1), ';', "") + "\r\n\r\n";
+  EXPECT_EQ(Score(input),
+            (TResult{1,
+                     InDialect(OutHeader + "1," + Best + "," + BestScores + "0,\n2,7" + Best.substr(1) + "," +
+                                   BestScores + "1,",
+                               ';', "\r\n") +
+                         "Q1: '7' is not one of 1-5\r\n",
+                     "stdin:7: Q1: '7' is not one of 1-5\n"}));
+}
+
+TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
+  const std::string row = "1," + Best + "\n";
+  const std::string outRow = "1," + Best + "," + BestScores + "0,\n";
+  std::vector<std::string> withoutTwo = Items();
+  withoutTwo.erase(withoutTwo.begin() + 6);
+  withoutTwo.erase(withoutTwo.begin() + 4);
+  const struct {
+    const char* Name;
+    std::string Input, Arguments;
+    std::string Out, Err;
+  } cases[] = {
+      {"unclosed quote", Header + row + "2,\"3," + Best.substr(2) + "\n" + row, "", OutHeader + outRow,
+       "stdin:3: a quoted field is not closed before the end of the input\n"},
+      {"quote out of place after two lines", Header + row + "\"x\ny\"," + Best + "\n\"b\"c," + Best + "\n", "",
+       OutHeader + outRow + "\"x\ny\"," + Best + "," + BestScores + "0,\n",
+       "stdin:5: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
+      {"quote inside a field", Header + row + "b\"c," + Best + "\n", "", OutHeader + outRow,
+       "stdin:3: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
+      {"empty input", "", "", "", "stdin:1: no header line: the input is empty or blank\n"},
+      {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty or blank\n"},
+      {"blank lines only", "\n\r\n\n", "", "", "stdin:4: no header line: the input is empty or blank\n"},
+      {"items missing", "id," + Join(withoutTwo) + "\n", "", "", "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"},
+      {"item twice", "GH1,id," + Join(Items()) + ",pf_3\n", "", "",
+       "stdin:1: item 1 (GH1) is in more than one column: \"GH1\" \"Q1\"\n"},
+      {"name of an added column", Header.substr(0, Header.size() - 1) + ", pcs ,Problems\n", "", "",
+       "stdin:1: column \" pcs \" has the name of a column the scores add\n"
+       "stdin:1: column \"Problems\" has the name of a column the scores add\n"},
+      {"name of a T-score column", Header.substr(0, Header.size() - 1) + ",mh_t\n", "--norm-based", "",
+       "stdin:1: column \"mh_t\" has the name of a column the scores add\n"},
+      {"decimals out of range", Header, "--decimals 11", "",
+       "sf36-score: --decimals takes a whole number 0 to 10 (see sf36-score --help)\n"},
+      {"unknown option", Header, "--fast", "", "sf36-score: unknown option --fast (see sf36-score --help)\n"},
+      {"no such file", Header, "/nonexistent/answers.csv", "",
+       "sf36-score: cannot read /nonexistent/answers.csv: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Score(c.Input, c.Arguments), (TResult{2, c.Out, c.Err}));
+  }
+}
+
+TEST(Sf36Score, ProblemsNameTheInputFile) {
+  const fs::path input = Folder / "answers.csv";
+  WriteFile(input, Header + "1,7" + Best.substr(1) + "\n");
+  EXPECT_EQ(Score("", input.string()),
+            (TResult{1, OutHeader + "1,7" + Best.substr(1) + "," + BestScores + "1,Q1: '7' is not one of 1-5\n",
+                     input.string() + ":2: Q1: '7' is not one of 1-5\n"}));
+}
+
+TEST(Sf36Score, OutputFileIsWrittenWholeOrNotAtAll) {
+  const fs::path folder = Folder / "output";
+  fs::create_directory(folder);
+  const fs::path file = folder / "scores.csv";
+  const std::string good = Header + "1," + Best + "\n";
+  const std::string reported = Header + "1,7" + Best.substr(1) + "\n";
+  const std::string bad = good + "2,\"3\n";
+  const auto onlyFile = [&] {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    return files == std::vector<fs::path>{file};
+  };
+
+  for (const std::string& input : {good, reported}) {
+    const TResult toStdout = Score(input);
+    EXPECT_EQ(Score(input, "-o " + file.string()), (TResult{toStdout.Status, "", toStdout.Err}));
+    EXPECT_EQ(ReadFile(file), toStdout.Out);
+    EXPECT_TRUE(onlyFile());
+  }
+
+  WriteFile(file, "as it was\n");
+  EXPECT_EQ(Score(bad, "-o " + file.string()),
+            (TResult{2, "", "stdin:3: a quoted field is not closed before the end of the input\n"}));
+  EXPECT_EQ(ReadFile(file), "as it was\n");
+  EXPECT_TRUE(onlyFile());
+
+  EXPECT_EQ(Score(good, "-o " + (folder / "none" / "scores.csv").string()).Status, 2);
+  EXPECT_TRUE(onlyFile());
+}
+
+TEST(Sf36Score, HelpAndVersion) {
+  const TResult help = Score("", "--help");
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_TRUE(help.Out.starts_with("Usage: sf36-score [options] [INPUT]\n")) << help.Out;
+  EXPECT_EQ(Score("", "--version"), (TResult{0, "sf36-score " SF36_VERSION "\n", ""}));
+}
