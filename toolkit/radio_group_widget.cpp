@@ -38,23 +38,40 @@ void RadioGroupWidget::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A screen reader hears the group's caption as its name and, as its
-// description, the question and sub-item shown above the answers.
+// The group is named by its caption.
 class RadioGroupAccessible : public QAccessibleWidget {
  public:
   explicit RadioGroupAccessible(RadioGroupWidget* widget)
       : QAccessibleWidget(widget, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
-    auto* box = static_cast<RadioGroupWidget*>(widget());
-    if (t == QAccessible::Name) return box->title();
-    if (t == QAccessible::Description) return ToQString(box->group.Description());
+    if (t == QAccessible::Name) return static_cast<RadioGroupWidget*>(widget())->title();
     return QAccessibleWidget::text(t);
+  }
+};
+
+// A page is named by the question and sub-item shown above it, which a
+// screen reader speaks when the focus enters the page. The labels' own
+// relation would not do: Orca 43 reads one label target of a Qt object.
+// Qt would label the page by the group's caption too, heard with every name.
+class AnswerPageAccessible : public QAccessibleWidget {
+ public:
+  explicit AnswerPageAccessible(AnswerPage* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return ToQString(static_cast<AnswerPage*>(widget())->group.Question());
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return QAccessibleWidget::relations(match & ~QAccessible::Label);
   }
 };
 
 QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* object) {
   if (auto* box = dynamic_cast<RadioGroupWidget*>(object)) return new RadioGroupAccessible(box);
+  if (auto* page = dynamic_cast<AnswerPage*>(object)) return new AnswerPageAccessible(page);
   return nullptr;
 }
 
