@@ -18,19 +18,6 @@ void StartProgram() {
 
 QString Utf(std::string_view cp1251Text) { return ToQString(cp1251Text); }
 
-std::vector<Screen> AllScreens() {
-  std::vector<Screen> screens;
-  for (int question = 1; question <= 11; ++question) {
-    if (const GroupedQuestion* group = GroupOf(question)) {
-      for (int item = 1; item <= static_cast<int>(group->Texts.size()); ++item)
-        screens.push_back({question, item});
-    } else {
-      screens.push_back({question, 0});
-    }
-  }
-  return screens;
-}
-
 int AnswerCount(int question) {
   int filled = 0;
   while (filled < 6 && AnswerListOf[question]->Slots[filled + 1].Length > 0) ++filled;
