@@ -38,7 +38,8 @@ dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   # Orca will not start beside another of the same user; wait for that one to end.
   for _ in $(seq 1200); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.1; done
-  orca --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+  # In English, whatever the machine speaks, for its own words in the log.
+  LC_ALL=C.UTF-8 LANGUAGE= orca --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
   orca=$!
   trap "kill \$pid \$orca 2>/dev/null || true; wait \$orca 2>/dev/null || true" EXIT
   for _ in $(seq 300); do
@@ -49,8 +50,8 @@ dbus-run-session -- bash -c '
   grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" || fail "Orca did not start"
   errors=$work/sf36.err
   start_window "$sf36"
-  /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" ||
-    fail "what sf36 said: $(cat "$errors")"
+  # What the program said, when it did not get through.
+  /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" || { cat "$errors" >&2; exit 1; }
   close_window
 ' "$here" "$sf36" "$texts" "$work" 2> >(grep -v "dbus-daemon\|SpiRegistry" >&2) || rc=$?
 exit "$rc"
