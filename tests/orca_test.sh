@@ -41,17 +41,24 @@ dbus-run-session -- bash -c '
   # In English, whatever the machine speaks, for its own words in the log.
   LC_ALL=C.UTF-8 LANGUAGE= orca --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
   orca=$!
-  trap "kill \$pid \$orca 2>/dev/null || true; wait \$orca 2>/dev/null || true" EXIT
+  # Orca says goodbye when stopped, and may hang doing so; it must be gone
+  # before another can start.
+  stop() {
+    kill $pid $orca 2>/dev/null || true
+    (sleep 10; kill -KILL $orca 2>/dev/null) &
+    wait $orca 2>/dev/null || true
+    kill $! 2>/dev/null || true
+  }
+  trap stop EXIT
   for _ in $(seq 300); do
     grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" 2>/dev/null && break
-    kill -0 $orca 2>/dev/null || fail "Orca ended: $(cat "$work/orca.out")"
     sleep 0.1
   done
-  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" || fail "Orca did not start"
+  grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" ||
+    fail "Orca did not start: $(cat "$work/orca.out")"
   errors=$work/sf36.err
   start_window "$sf36"
   # What the program said, when it did not get through.
   /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" || { cat "$errors" >&2; exit 1; }
-  close_window
 ' "$here" "$sf36" "$texts" "$work" 2> >(grep -v "dbus-daemon\|SpiRegistry" >&2) || rc=$?
 exit "$rc"

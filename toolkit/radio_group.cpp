@@ -93,12 +93,12 @@ void TRadioGroup::SetItemIndex(int index) {
     Button(0)->setFocus(Qt::OtherFocusReason);
 }
 
-// A screen reader speaks the label of a list only when the focus comes into
-// it from outside, and the focus stays among the answers from one question
-// to the next. So an answered list is put aside: the next question's answers,
-// the first carriedItems of them the same texts, are shown on the other
-// page, and the focus, if it was on this one, moves there before this one
-// is hidden, so that it never leaves the group.
+// A screen reader speaks the name of a list only when the focus comes into
+// it, and the focus stays among the answers from one question to the next.
+// So an answered list is put aside and the next question's answers are shown
+// on the other page, the first carriedItems with the texts they had here.
+// The focus, if it was on this page, goes to the other one's first answer
+// before this page is hidden, so that Qt does not look elsewhere for it.
 void TRadioGroup::TurnPage(int carriedItems) {
   const int from = shown_;
   const int to = 1 - shown_;
@@ -150,6 +150,7 @@ void TRadioGroup::BoundsChanged() {
 
 void TRadioItems::Clear() {
   TRadioGroup::ProgramChange change(group_);
+  // An answered list is put aside whole: the other page starts empty.
   if (group_.ItemIndex() != -1) {
     group_.TurnPage(0);
     return;

@@ -38,22 +38,10 @@ void RadioGroupWidget::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// The group is named by its caption.
-class RadioGroupAccessible : public QAccessibleWidget {
- public:
-  explicit RadioGroupAccessible(RadioGroupWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Grouping) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<RadioGroupWidget*>(widget())->title();
-    return QAccessibleWidget::text(t);
-  }
-};
-
 // A page is named by the question and sub-item shown above it, which a
-// screen reader speaks when the focus enters the page. The labels' own
-// relation would not do: Orca 43 reads one label target of a Qt object.
-// Qt would label the page by the group's caption too, heard with every name.
+// screen reader speaks when the focus enters the page. A labelled-by
+// relation to the two labels would not do: Qt sends one relation per label
+// and Orca reads the first alone.
 class AnswerPageAccessible : public QAccessibleWidget {
  public:
   explicit AnswerPageAccessible(AnswerPage* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
@@ -62,15 +50,9 @@ class AnswerPageAccessible : public QAccessibleWidget {
     if (t == QAccessible::Name) return ToQString(static_cast<AnswerPage*>(widget())->group.Question());
     return QAccessibleWidget::text(t);
   }
-
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
-    return QAccessibleWidget::relations(match & ~QAccessible::Label);
-  }
 };
 
-QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<RadioGroupWidget*>(object)) return new RadioGroupAccessible(box);
+QAccessibleInterface* AnswerPageAccessibleFactory(const QString&, QObject* object) {
   if (auto* page = dynamic_cast<AnswerPage*>(object)) return new AnswerPageAccessible(page);
   return nullptr;
 }
@@ -96,7 +78,7 @@ class StrayDoubleClickFilter : public QObject {
 }  // namespace
 
 void InstallRadioGroupSupport() {
-  QAccessible::installFactory(RadioGroupAccessibleFactory);
+  QAccessible::installFactory(AnswerPageAccessibleFactory);
   auto* filter = new StrayDoubleClickFilter;
   filter->setParent(qApp);
   qApp->installEventFilter(filter);
