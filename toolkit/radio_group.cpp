@@ -21,7 +21,7 @@ class TRadioGroup::ProgramChange {
 };
 
 TRadioGroup::TRadioGroup(QWidget* parent)
-    : TControl(new RadioGroupWidget(parent, *this)),
+    : TControl(new RadioGroupWidget(parent)),
       pages_{Page{new AnswerPage(Widget(), *this), {}}, Page{new AnswerPage(Widget(), *this), {}}} {
   static const bool installed = (InstallRadioGroupSupport(), true);
   (void)installed;

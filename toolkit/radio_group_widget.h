@@ -11,8 +11,7 @@ class TRadioGroup;
 // it expects, rather than above the frame.
 class RadioGroupWidget : public QGroupBox {
  public:
-  RadioGroupWidget(QWidget* parent, const TRadioGroup& group) : QGroupBox(parent), group(group) {}
-  const TRadioGroup& group;
+  using QGroupBox::QGroupBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -22,7 +21,7 @@ class RadioGroupWidget : public QGroupBox {
 };
 
 // One list of answers, filling the frame and drawing nothing itself. A
-// screen reader speaks a list's label when the focus comes into it, so the
+// screen reader speaks a list's name when the focus comes into it, so the
 // group turns to its other page for each fresh question.
 class AnswerPage : public QWidget {
  public:
