@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Does the interview by digits and Enter, as xdotool types them into the
-running sf36, while Orca runs; reads from Orca's debug log what it speaks.
-On arrival at each screen Orca must speak the question and any sub-item,
-then the focused answer; choosing another answer, by its digit or by the
-arrow keys, speaks that answer without the question again. On the results each score line is spoken as the arrow
-keys move down through them. Texts are compared with blanks collapsed."""
+"""Does the interview by digits, arrows and Enter, as xdotool types them
+into the running sf36, while Orca runs; reads from Orca's debug log what it
+speaks. On arrival at each screen Orca must speak the question and any
+sub-item, then the focused answer; choosing another answer, by its digit or
+by the arrow keys, speaks that answer without the question again. On the
+results each score line is spoken as the arrow keys move down through them.
+Texts are compared with blanks collapsed."""
 import re
 import subprocess
 import sys
