@@ -33,7 +33,7 @@ const Control Controls[] = {
      .Font = &Label3Font, .Visible = true, .Centred = true, .WordWrap = true,
      .Anchors = akLeft | akTop | akBottom, .OnClick = &TForm1::Label3Click},
     {.Control = &TForm1::RG1, .Bounds = {72, 128, 273, 121}, .Text = Ansi(u8"Выберите ответ"),
-     .Font = &WindowFont, .Visible = false, .DescribedBy = QuestionLabels, .TabOrder = 0,
+     .Font = &WindowFont, .Visible = false, .LabelledBy = QuestionLabels, .TabOrder = 0,
      .OnClick = &TForm1::RG1Click},
     {.Control = &TForm1::Box1, .Bounds = {10, 0, 375, 60}, .Visible = false, .TabOrder = 1},
     {.Control = &TForm1::L1, .Parent = &TForm1::Box1, .Bounds = {5, 12, 364, 40},

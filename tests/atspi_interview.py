@@ -1,19 +1,16 @@
 #!/usr/bin/python3
 """Completes an interview of the running sf36 through AT-SPI alone: finds
 each answer and the Next button by their accessible names, chooses and
-presses them through their actions, and reads the results back."""
+presses them through their actions, and reads the results back. On each
+screen the answers are held by a list named by the question and sub-item,
+a new one for every screen: a screen reader speaks a list's name when the
+focus comes into it."""
 import sys
 import time
 
 import pyatspi
 
-# The worked example's answers, screen by screen.
-ANSWERS = [2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 2,
-           2, 2, 4, 1, 3, 5, 6, 2, 3, 5, 4, 3, 4, 3, 4, 2, 4, 2]
-EXPECTED = ["General Health (GH)          =  77", "Physical Functioning (PF)  =  95",
-            "Role-Physical (RP)             =  100", "Role-Emotional (RE)          =  67",
-            "Social Functioning (SF)      =  63", "Bodily Pain (BP)                  =  61",
-            "Vitality (VT)                         =  60", "Mental Health (MH)           =  80"]
+from interview import ANSWERS, EXPECTED, screens
 
 
 def fail(message):
@@ -58,11 +55,20 @@ def act(node, action_name):
     fail("%r offers no %s" % (node.name, action_name))
 
 
+texts = screens(sys.argv[1])
 app = wait_for(application, "sf36 on the accessibility bus", 30)
 window = app[0]
+previous_list = None
 for screen, code in enumerate(ANSWERS, start=1):
     answer = wait_for(lambda: showing(window, pyatspi.ROLE_RADIO_BUTTON, " (%d) " % code),
                       "answer %d on screen %d" % (code, screen))[0]
+    answers = answer.parent
+    said = " ".join(t for t in (texts[screen - 1].question, texts[screen - 1].item) if t)
+    if answers.getRole() != pyatspi.ROLE_PANEL or answers.name != said:
+        fail("answers of screen %d held by %s %r" % (screen, answers.getRoleName(), answers.name))
+    if answers == previous_list:
+        fail("screen %d keeps the list of the screen before" % screen)
+    previous_list = answers
     if showing(window, pyatspi.ROLE_PUSH_BUTTON, "Далее"):
         fail("Next shown before an answer on screen %d" % screen)
     act(answer, "Toggle")

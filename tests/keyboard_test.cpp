@@ -27,6 +27,9 @@ QAccessibleInterface* Accessible(QWidget* widget) {
   return accessible;
 }
 
+// What holds the shown answers, as a screen reader meets it on the way in.
+QAccessibleInterface* List() { return Accessible(ShownAnswers().at(0))->parent(); }
+
 }  // namespace
 
 TEST(Keyboard, WholeInterviewByDigitsAndEnterReachesTheResults) {
@@ -103,17 +106,19 @@ TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   QAccessibleInterface* question = Accessible(Form1->L1->Widget());
   EXPECT_EQ(question->role(), QAccessible::StaticText);
   EXPECT_EQ(question->text(QAccessible::Name), Utf(QuestionText[1].View()));
-  QAccessibleInterface* list = Accessible(Form1->RG1->Widget());
-  EXPECT_EQ(list->role(), QAccessible::Grouping);
-  EXPECT_EQ(list->text(QAccessible::Name), QString::fromUtf8("Выберите ответ"));
-  EXPECT_EQ(list->text(QAccessible::Description), Utf(QuestionText[1].View()));
+  QAccessibleInterface* group = Accessible(Form1->RG1->Widget());
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name), QString::fromUtf8("Выберите ответ"));
   QAccessibleInterface* first = Accessible(ShownAnswers()[0]);
   EXPECT_EQ(first->role(), QAccessible::RadioButton);
   EXPECT_EQ(first->text(QAccessible::Name).trimmed(), QString::fromUtf8("(1) Отличное"));
+  EXPECT_EQ(List()->role(), QAccessible::Grouping);
+  EXPECT_EQ(List()->text(QAccessible::Name), Utf(QuestionText[1].View()));
+  EXPECT_EQ(List()->parent(), group);
 
   AnswerAll(std::array{2, 3});
   ASSERT_EQ(Step, 3);
-  EXPECT_EQ(list->text(QAccessible::Description),
+  EXPECT_EQ(List()->text(QAccessible::Name),
             Utf(QuestionText[3].View()) + " " + Utf(ItemText3[1].View()));
   QAccessibleInterface* next = Accessible(Form1->Button2->Widget());
   EXPECT_EQ(next->role(), QAccessible::Button);
@@ -135,7 +140,7 @@ TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   ASSERT_EQ(Step, 4);
   AnswerAll(std::array{2, 2, 2, 2, 1, 2, 2});
   ASSERT_EQ(Step, 6);
-  EXPECT_EQ(list->text(QAccessible::Description), Utf(QuestionText[6].View()))
+  EXPECT_EQ(List()->text(QAccessible::Name), Utf(QuestionText[6].View()))
       << "the sub-item's frame is hidden on a single question";
   AnswerAll(std::array{2, 4, 1, 3, 5, 6, 2, 3, 5, 4, 3, 4, 3, 4, 2, 4, 2});
   QAccessibleInterface* memo = Accessible(Form1->Memo1->Widget());

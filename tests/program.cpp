@@ -26,19 +26,6 @@ QSize ExpectedFrameSize() {
                std::max(300, 279 + frame.top() + frame.bottom()));
 }
 
-std::vector<Screen> AllScreens() {
-  std::vector<Screen> screens;
-  for (int question = 1; question <= 11; ++question) {
-    if (const GroupedQuestion* group = GroupOf(question)) {
-      for (int item = 1; item <= static_cast<int>(group->Texts.size()); ++item)
-        screens.push_back({question, item});
-    } else {
-      screens.push_back({question, 0});
-    }
-  }
-  return screens;
-}
-
 int AnswerCount(int question) {
   int filled = 0;
   while (filled < 6 && AnswerListOf[question]->Slots[filled + 1].Length > 0) ++filled;

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "questionnaire/responses.h"
 #include "tests/real_events.h"
+#include "tests/screens.h"
 
 // The start sequence of the entry, without its loop: the test takes the events.
 void StartProgram();
@@ -22,13 +23,6 @@ QString Utf(std::string_view cp1251Text);
 QSize ExpectedFrameSize();
 
 
-
-struct Screen {
-  int Question;
-  int Item;  // 0 for a single question
-};
-// The 36 screens in interview order, which is also the order of the record.
-std::vector<Screen> AllScreens();
 
 // The number of answers question `question` offers.
 int AnswerCount(int question);

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the window toolkit: what the window definition and the
 // handlers use, in the toolkit's own terms. Qt stays behind this header.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,27 +129,37 @@ class TRadioGroup : public TControl {
   int ItemIndex() const;
   void SetItemIndex(int index);
   void SetOnClick(TNotifyEvent handler);
-  QAbstractButton* Button(int index) const { return buttons_.at(index); }
+  QAbstractButton* Button(int index) const { return pages_[shown_].buttons.at(index); }
   // The respondent's choice by the number shown in front of an answer.
   void ChooseNumber(int number);
   // Labels whose shown texts tell a screen reader what the answers answer.
-  void SetDescribedBy(std::vector<const TLabel*> labels) { describedBy_ = std::move(labels); }
-  std::string Description() const;
+  void SetLabelledBy(std::vector<const TLabel*> labels) { labelledBy_ = std::move(labels); }
+  // Their shown texts, one after the other.
+  std::string Question() const;
   QWidget* FocusTarget() const override;
 
  private:
   friend class TRadioItems;
   class ProgramChange;
+  // The answers sit on one of two pages that fill the frame; each fresh
+  // question goes on the other one (see TurnPage).
+  struct Page {
+    QWidget* widget;
+    std::vector<QAbstractButton*> buttons;  // created as needed, reused across lists
+  };
+  void AddButton(int page);
+  void TurnPage(int carriedItems);
   void Arrange();
-  void ButtonToggled(int index, bool checked);
+  void ButtonToggled(int page, int index, bool checked);
   void BoundsChanged() override;
 
   TRadioItems items_{*this};
-  std::vector<QAbstractButton*> buttons_;  // created as needed, reused across lists
+  std::array<Page, 2> pages_;
+  int shown_ = 0;
   int count_ = 0;
   bool programChanging_ = false;
   TNotifyEvent onClick_;
-  std::vector<const TLabel*> describedBy_;
+  std::vector<const TLabel*> labelledBy_;
 };
 
 class TMemo;

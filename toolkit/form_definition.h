@@ -43,7 +43,7 @@ struct TControlDefinition {
   bool ShowHint = false;
   bool Default = false;
   // radio group: labels that tell a screen reader what the answers are for
-  std::span<TLabel* Form::* const> DescribedBy{};
+  std::span<TLabel* Form::* const> LabelledBy{};
   // memo
   bool Border = true;
   TColor Color{0, 0, 0, true};
@@ -133,10 +133,10 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
         control.Control);
   }
   for (const TControlDefinition<Form>& control : def.Controls) {
-    if (control.DescribedBy.empty()) continue;
+    if (control.LabelledBy.empty()) continue;
     std::vector<const TLabel*> labels;
-    for (TLabel* Form::* label : control.DescribedBy) labels.push_back(form.*label);
-    (form.*std::get<TRadioGroup * Form::*>(control.Control))->SetDescribedBy(std::move(labels));
+    for (TLabel* Form::* label : control.LabelledBy) labels.push_back(form.*label);
+    (form.*std::get<TRadioGroup * Form::*>(control.Control))->SetLabelledBy(std::move(labels));
   }
   std::sort(tabStops.begin(), tabStops.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

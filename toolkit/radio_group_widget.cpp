@@ -38,23 +38,22 @@ void RadioGroupWidget::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A screen reader hears the group's caption as its name and, as its
-// description, the question and sub-item shown above the answers.
-class RadioGroupAccessible : public QAccessibleWidget {
+// A page is named by the question and sub-item shown above it, which a
+// screen reader speaks when the focus enters the page. A labelled-by
+// relation to the two labels would not do: Qt sends one relation per label
+// and Orca reads the first alone.
+class AnswerPageAccessible : public QAccessibleWidget {
  public:
-  explicit RadioGroupAccessible(RadioGroupWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Grouping) {}
+  explicit AnswerPageAccessible(AnswerPage* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
-    auto* box = static_cast<RadioGroupWidget*>(widget());
-    if (t == QAccessible::Name) return box->title();
-    if (t == QAccessible::Description) return ToQString(box->group.Description());
+    if (t == QAccessible::Name) return ToQString(static_cast<AnswerPage*>(widget())->group.Question());
     return QAccessibleWidget::text(t);
   }
 };
 
-QAccessibleInterface* RadioGroupAccessibleFactory(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<RadioGroupWidget*>(object)) return new RadioGroupAccessible(box);
+QAccessibleInterface* AnswerPageAccessibleFactory(const QString&, QObject* object) {
+  if (auto* page = dynamic_cast<AnswerPage*>(object)) return new AnswerPageAccessible(page);
   return nullptr;
 }
 
@@ -79,7 +78,7 @@ class StrayDoubleClickFilter : public QObject {
 }  // namespace
 
 void InstallRadioGroupSupport() {
-  QAccessible::installFactory(RadioGroupAccessibleFactory);
+  QAccessible::installFactory(AnswerPageAccessibleFactory);
   auto* filter = new StrayDoubleClickFilter;
   filter->setParent(qApp);
   qApp->installEventFilter(filter);

@@ -1,6 +1,7 @@
 #pragma once
-// The Qt side of the toolkit's radio group: its widget, what a screen reader
-// is told of it, and the guard against stray double clicks.
+// The Qt side of the toolkit's radio group: its widget and answer pages,
+// what a screen reader is told of them, and the guard against stray double
+// clicks.
 #include <QGroupBox>
 #include <QStaticText>
 
@@ -10,14 +11,22 @@ class TRadioGroup;
 // it expects, rather than above the frame.
 class RadioGroupWidget : public QGroupBox {
  public:
-  RadioGroupWidget(QWidget* parent, const TRadioGroup& group) : QGroupBox(parent), group(group) {}
-  const TRadioGroup& group;
+  using QGroupBox::QGroupBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QStaticText caption_;
+};
+
+// One list of answers, filling the frame and drawing nothing itself. A
+// screen reader speaks a list's name when the focus comes into it, so the
+// group turns to its other page for each fresh question.
+class AnswerPage : public QWidget {
+ public:
+  AnswerPage(QWidget* parent, const TRadioGroup& group) : QWidget(parent), group(group) {}
+  const TRadioGroup& group;
 };
 
 // Once per application: the screen-reader view and the double-click guard.
