@@ -2,8 +2,9 @@
 # The real sf36 under Valgrind's memcheck for a whole scripted interview:
 # Xvfb and openbox, a session bus as on a desktop (without one, libdbus's
 # failed attempt to start a bus leaks a buffer of its own), the worked example
-# answered by mouse, the window closed with its close box. Fails on any invalid read or write, any use of
-# uninitialised memory, and any definite leak.
+# answered by mouse, the window closed with its close box. Fails on any
+# invalid read or write, any use of uninitialised memory, and any definite
+# leak.
 set -euo pipefail
 sf36=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
