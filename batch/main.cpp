@@ -23,8 +23,7 @@ int ScoreInto(std::FILE* in, const std::string& inputName, const TCommandLine& l
     return status;
   }
   TOutputFile file;
-  if (!OpenOutputFile(file, line.Output))
-    return Fail("cannot write beside " + line.Output + ": " + std::strerror(errno));
+  if (const std::string problem = OpenOutputFile(file, line.Output); !problem.empty()) return Fail(problem);
   const int status = ScoreCsv(in, inputName, file.Stream, stderr, line.Score);
   if (status == Unreadable) {
     DiscardOutputFile(file);

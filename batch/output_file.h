@@ -10,8 +10,11 @@ struct TOutputFile {
   std::FILE* Stream = nullptr;
 };
 
-// Creates the temporary file; false (with errno set) when it cannot.
-bool OpenOutputFile(TOutputFile& file, const std::string& path);
+// Creates the temporary file; what stopped it, or nothing. A link is
+// followed to the file it names, which then takes the scores, and anything
+// but a regular file (a device, a pipe, a folder) is refused: the renaming
+// would put a file in its place.
+std::string OpenOutputFile(TOutputFile& file, const std::string& path);
 
 // Renames the temporary file to the path; false (with errno set) when the
 // writing or the renaming failed, and the temporary file is gone.

@@ -54,6 +54,7 @@ struct TRun {
   long BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
+  std::vector<long> BlankLines;  // since the last record, written once another follows
   TLine Extra;
   TResponses Record{};
   std::vector<TInvalidCell> Invalid;
@@ -150,10 +151,14 @@ void AddField(void* data, std::size_t size, void* context) {
   if (item.Slot) *item.Slot = static_cast<Code>(c - '0');
 }
 
+void WriteBlankLines(TRun& run);
+
 // Any field at all.
 [[gnu::noinline]] void AddAnyField(TRun& run, void* data, std::size_t size) {
   if (run.Stopped) [[unlikely]]
     return;
+  if (run.Fields == 0 && !run.BlankLines.empty()) [[unlikely]]
+    WriteBlankLines(run);
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
   const int column = run.Fields++;
   if (!run.HeaderRead) [[unlikely]]
@@ -212,7 +217,9 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
-void WriteRecord(TRun& run) {
+// A record that does not fill the header's columns gets `widthProblem`, or
+// by default its count of fields.
+void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
   if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid) {
       std::string& problem = run.Problem;
@@ -226,8 +233,11 @@ void WriteRecord(TRun& run) {
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
-    run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
-             std::to_string(run.Width) + ": not scored");
+    if (widthProblem.empty())
+      run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
+               std::to_string(run.Width) + ": not scored");
+    else
+      run.Note(widthProblem);
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
@@ -248,15 +258,32 @@ void EndRecord(int terminator, void* context) {
   const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
   run.LastEndedWithCr = terminator == '\r';
   if (secondHalfOfCrLf) return;
-  // A blank line holds no respondent (spreadsheets and editors leave them at the end): skipped.
+  // Blank lines before the header are skipped; after it, see WriteBlankLines.
   if (run.Fields > 0) {
     if (run.HeaderRead)
       WriteRecord(run);
     else
       ReadHeaderLine(run);
+  } else if (run.HeaderRead) {
+    run.BlankLines.push_back(run.RecordLine);
   }
   run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
   run.BreaksInRecord = 0;
+  run.Fields = 0;
+}
+
+// A blank line between respondents is a line of its own, one empty field,
+// so that the output's lines stay in step with the input's; blank lines at
+// the end hold nothing and are left out.
+void WriteBlankLines(TRun& run) {
+  const long recordLine = run.RecordLine;
+  run.Fields = 1;
+  for (long line : run.BlankLines) {
+    run.RecordLine = line;
+    WriteRecord(run, "a blank line: not scored");
+  }
+  run.BlankLines.clear();
+  run.RecordLine = recordLine;
   run.Fields = 0;
 }
 

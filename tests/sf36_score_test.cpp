@@ -1,6 +1,7 @@
 // The built sf36-score run on files, as a user runs it: every byte it writes
 // and its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -225,16 +226,19 @@ TEST(Sf36Score, CellsAndLinesThatAreReported) {
   }
 }
 
-TEST(Sf36Score, BlankLinesAreSkippedAndCounted) {
+TEST(Sf36Score, BlankLinesBetweenRespondentsKeepTheirPlace) {
+  // Blank lines at 1 (before the header), 3, 5 and 6 (between respondents) and 8 (at the end).
   const std::string input = "\n" + InDialect(Header, ';', "\r\n") + "\r\n1;" + InDialect(Best, ';', "") +
                             "\r\n\r\n\r\n2;7" + InDialect(Best.substr(1), ';', "") + "\r\n\r\n";
+  const std::string blank = std::string(36 + 11, ',') + ",a blank line: not scored\n";
   EXPECT_EQ(Score(input),
             (TResult{1,
-                     InDialect(OutHeader + "1," + Best + "," + BestScores + "0,\n2,7" + Best.substr(1) + "," +
-                                   BestScores + "1,",
+                     InDialect(OutHeader + blank + "1," + Best + "," + BestScores + "0,\n" + blank + blank + "2,7" +
+                                   Best.substr(1) + "," + BestScores + "1,",
                                ';', "\r\n") +
                          "Q1: '7' is not one of 1-5\r\n",
-                     "stdin:7: Q1: '7' is not one of 1-5\n"}));
+                     "stdin:3: a blank line: not scored\nstdin:5: a blank line: not scored\n"
+                     "stdin:6: a blank line: not scored\nstdin:7: Q1: '7' is not one of 1-5\n"}));
 }
 
 TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
@@ -313,6 +317,25 @@ TEST(Sf36Score, OutputFileIsWrittenWholeOrNotAtAll) {
   EXPECT_TRUE(onlyFile());
 
   EXPECT_EQ(Score(good, "-o " + (folder / "none" / "scores.csv").string()).Status, 2);
+  EXPECT_TRUE(onlyFile());
+
+  // Through a link, the file it names takes the scores and the link stays.
+  const fs::path link = Folder / "link.csv";
+  fs::create_symlink(file, link);
+  EXPECT_EQ(Score(good, "-o " + link.string()).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(file), Score(good).Out);
+  EXPECT_TRUE(onlyFile());
+
+  // A pipe (as a device would be) or a folder would be replaced by a file:
+  // refused, left as it was.
+  const fs::path pipe = Folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& target : {pipe, folder}) {
+    EXPECT_EQ(Score(good, "-o " + target.string()),
+              (TResult{2, "", "sf36-score: " + target.string() + " is not a regular file: the scores would take its place\n"}));
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_TRUE(onlyFile());
 }
 
