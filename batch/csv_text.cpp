@@ -1,6 +1,5 @@
 #include "batch/csv_text.h"
 
-
 void AppendQuoted(TLine& line, std::string_view field) {
   line.Add('"');
   for (char c : field) {

@@ -36,7 +36,6 @@ class TLine {
   }
   std::string_view View() const { return {Bytes_.data(), Size_}; }
   std::size_t Size() const { return Size_; }
-  void Truncate(std::size_t size) { Size_ = size; }
   void Clear() { Size_ = 0; }
 
  private:

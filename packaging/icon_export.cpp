@@ -55,27 +55,30 @@ Picture ReadXpm(const char* const* xpm) {
 Picture Scaled(const Picture& from, int size) {
   Picture to{size, size, std::vector<Rgba>(static_cast<std::size_t>(size) * size)};
   const double step = static_cast<double>(from.Width) / size;
+  // How much of source pixel s lies under target pixel t, along one axis.
+  const auto overlap = [step](int s, int t) {
+    return std::max(0.0, std::min(s + 1.0, (t + 1) * step) - std::max(s * 1.0, t * step));
+  };
+  const auto last = [step](int t, int length) { return std::min<double>(length, (t + 1) * step); };
   for (int ty = 0; ty < size; ++ty)
     for (int tx = 0; tx < size; ++tx) {
       std::array<double, 4> sum{};  // premultiplied r, g, b, then alpha
-      for (int sy = static_cast<int>(ty * step); sy < std::min<double>(from.Height, (ty + 1) * step); ++sy)
-        for (int sx = static_cast<int>(tx * step); sx < std::min<double>(from.Width, (tx + 1) * step); ++sx) {
-          const double wx = std::max(0.0, std::min(sx + 1.0, (tx + 1) * step) - std::max(sx * 1.0, tx * step));
-          const double wy = std::max(0.0, std::min(sy + 1.0, (ty + 1) * step) - std::max(sy * 1.0, ty * step));
-          const double w = wx * wy * from.At(sx, sy).A / 255.0;
-          sum[0] += w * from.At(sx, sy).R;
-          sum[1] += w * from.At(sx, sy).G;
-          sum[2] += w * from.At(sx, sy).B;
+      for (int sy = static_cast<int>(ty * step); sy < last(ty, from.Height); ++sy)
+        for (int sx = static_cast<int>(tx * step); sx < last(tx, from.Width); ++sx) {
+          const Rgba& p = from.At(sx, sy);
+          const double w = overlap(sx, tx) * overlap(sy, ty) * p.A / 255.0;
+          sum[0] += w * p.R;
+          sum[1] += w * p.G;
+          sum[2] += w * p.B;
           sum[3] += w;
         }
-      const double area = step * step;
       Rgba& out = to.Pixels[ty * size + tx];
       if (sum[3] > 0) {
         out.R = static_cast<std::uint8_t>(sum[0] / sum[3] + 0.5);
         out.G = static_cast<std::uint8_t>(sum[1] / sum[3] + 0.5);
         out.B = static_cast<std::uint8_t>(sum[2] / sum[3] + 0.5);
       }
-      out.A = static_cast<std::uint8_t>(255 * sum[3] / area + 0.5);
+      out.A = static_cast<std::uint8_t>(255 * sum[3] / (step * step) + 0.5);
     }
   return to;
 }
