@@ -27,6 +27,10 @@ void AppendDecimal(TLine& line, char delimiter, std::int64_t scaled, int decimal
   do *--start = static_cast<char>('0' + magnitude % 10);
   while ((magnitude /= 10) > 0);
   if (scaled < 0) *--start = '-';
+  if (decimals > 0 && point == delimiter) [[unlikely]] {
+    line.Add(delimiter);
+    return AppendQuoted(line, {start, static_cast<std::size_t>(end - start)});
+  }
   *--start = delimiter;
   line.AddShort(start, static_cast<std::size_t>(end - start));
 }

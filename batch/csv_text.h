@@ -36,6 +36,7 @@ class TLine {
   }
   std::string_view View() const { return {Bytes_.data(), Size_}; }
   std::size_t Size() const { return Size_; }
+  void Truncate(std::size_t size) { Size_ = size; }
   void Clear() { Size_ = 0; }
 
  private:
@@ -67,5 +68,5 @@ void AppendQuoted(TLine& line, std::string_view field);
 void AppendField(TLine& line, std::string_view field, char delimiter);
 
 // The delimiter, then scaled / 10^decimals with every decimal written out
-// after `point`.
+// after `point`, quoted when the point is the delimiter.
 void AppendDecimal(TLine& line, char delimiter, std::int64_t scaled, int decimals, char point);

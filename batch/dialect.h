@@ -1,6 +1,7 @@
 #pragma once
-// How the input is written, read off its header line: byte-order mark,
-// delimiter and line break, all three given back the same way in the output.
+// How the input is written: byte-order mark, delimiter, line break and
+// decimal mark, all given back the same way in the output, and whether it
+// is in Windows-1251.
 #include <string_view>
 
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -9,16 +10,20 @@ struct TDialect {
   bool Bom = false;
   char Delimiter = ',';
   std::string_view LineEnd = "\n";
+  char Point = '.';
+  bool Cp1251 = false;
 };
 
-// Where the header line starts: after a byte-order mark and blank lines.
-std::string_view FromHeaderLine(std::string_view head);
+// The length of the record at the start of `text` with its line break, once
+// `text` holds a line break outside quotes that nothing more can change; 0 until then.
+std::size_t RecordLength(std::string_view text);
 
-// The length of the header line with its line break, once `line` holds a
-// line break outside quotes that nothing more can change; 0 until then.
-std::size_t HeaderLineLength(std::string_view line);
+// Line breaks in `text`: CRLF, LF or CR, each one line.
+long LineBreaks(std::string_view text);
 
-// From the head of the input, as much of it as holds the header line:
-// comma, semicolon or tab, whichever the header line holds most of outside
+// Whether the record holds nothing but delimiters: a spreadsheet's empty row.
+bool IsBlankRecord(std::string_view record);
+
+// Off a line: comma, semicolon or tab, whichever it holds most of outside
 // quotes (a comma when it holds none), and its line break.
-TDialect DialectOf(std::string_view head);
+void ReadDelimiterAndLineEnd(std::string_view line, TDialect& dialect);

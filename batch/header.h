@@ -9,7 +9,8 @@ std::vector<std::string_view> ScoreColumnNames(bool normBased);
 
 struct THeader {
   std::vector<int> ItemOf;            // per column: item 1..36, or 0 to pass through
-  std::vector<std::string> Problems;  // any one stops the run
+  std::vector<std::string> Problems;  // any one stops the run; lines of help may follow them
 };
 
+// From the header's names in UTF-8.
 THeader ReadHeader(const std::vector<std::string>& names, bool normBased);

@@ -11,6 +11,12 @@ const char* const Usage =
     "  -o FILE        write to FILE, whole or not at all, instead of standard output\n"
     "  --decimals N   decimals of each score, 0 to 10 (default 2)\n"
     "  --norm-based   add each scale's T-score (PF_T ... MH_T)\n"
+    "  --decimal-mark , | .\n"
+    "                 the scores' decimal mark (default: a comma after semicolons\n"
+    "                 or where the input's decimals have commas, a point otherwise)\n"
+    "  --header-line N\n"
+    "                 the header is line N (counted from 1, after a sep= line);\n"
+    "                 the lines above it are copied as they are\n"
     "  --help         show this and stop\n"
     "  --version      show the version and stop\n"
     "\n"
@@ -19,11 +25,27 @@ const char* const Usage =
 
 namespace {
 
-bool ReadDecimals(const std::string& text, int& decimals) {
-  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+// A whole number from 0 to `most`.
+bool ReadNumber(const std::string& text, int most, int& number) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
     return false;
-  decimals = std::stoi(text);
-  return decimals <= MaxDecimals;
+  number = std::stoi(text);
+  return number <= most;
+}
+
+constexpr int MostHeaderLine = 1000;
+
+// "--name VALUE" or "--name=VALUE" at `i`, which then stands on the value.
+bool TakesValue(std::string_view name, const std::vector<std::string>& arguments, std::size_t& i,
+                std::string& value) {
+  const std::string& a = arguments[i];
+  if (a == name) {
+    if (i + 1 < arguments.size()) value = arguments[++i];
+    return true;
+  }
+  if (!a.starts_with(name) || a.size() <= name.size() || a[name.size()] != '=') return false;
+  value = a.substr(name.size() + 1);
+  return true;
 }
 
 }  // namespace
@@ -40,9 +62,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.Version = true;
     } else if (a == "--norm-based") {
       line.Score.NormBased = true;
-    } else if (a == "--decimals" || a.starts_with("--decimals=")) {
-      const std::string value = a == "--decimals" ? (hasValue ? arguments[++i] : "") : a.substr(11);
-      if (!ReadDecimals(value, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
+    } else if (std::string value; TakesValue("--decimals", arguments, i, value)) {
+      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
+    } else if (TakesValue("--decimal-mark", arguments, i, value)) {
+      if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
+      else line.Score.DecimalMark = value[0];
+    } else if (TakesValue("--header-line", arguments, i, value)) {
+      if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
+        line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
     } else if (a == "-o") {
       if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
       else line.Output = arguments[++i];

@@ -10,8 +10,12 @@
 #include "batch/cell_code.h"
 #include "batch/csv_text.h"
 #include "batch/dialect.h"
+#include "batch/head_layout.h"
 #include "batch/header.h"
+#include "batch/header_hint.h"
 #include "batch/item_names.h"
+#include "batch/text_encoding.h"
+#include "batch/text_stream.h"
 #include "scoring/items.h"
 #include "scoring/norm_based.h"
 #include "scoring/record_scores.h"
@@ -24,12 +28,16 @@ struct TInvalidCell {
   std::string Value;
 };
 
+struct TPlace {
+  long Line, Row;
+};
+
 struct TRun {
   TScoreOptions Options;
+  THeadLayout Head;
   TDialect Dialect;
-  char Point = '.';
   std::string_view InputName;
-  std::FILE* Out = nullptr;
+  TOutputText* Out = nullptr;
   std::FILE* Err = nullptr;
   int Status = Clean;
   bool Stopped = false;
@@ -51,10 +59,11 @@ struct TRun {
 
   // The record being read.
   long RecordLine = 1;
+  long RecordRow = 1;
   long BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
-  std::vector<long> BlankLines;  // since the last record, written once another follows
+  std::vector<TPlace> BlankLines;  // since the last record, written once another follows
   TLine Extra;
   TResponses Record{};
   std::vector<TInvalidCell> Invalid;
@@ -64,22 +73,32 @@ struct TRun {
   // Reused for every message: a file can hold problems by the hundred thousand.
   std::string Message;
 
-  void Report(std::string_view problem) {
+  // In UTF-8, whatever the file's encoding: a problem that quotes the file
+  // is in the file's encoding, any other in UTF-8.
+  void Report(std::string_view problem, bool quotesFile) {
     Message.assign(InputName);
     Message += ':';
     Message += std::to_string(RecordLine);
     Message += ": ";
-    Message += problem;
+    if (RecordRow != RecordLine) {
+      Message += "row ";
+      Message += std::to_string(RecordRow);
+      Message += ": ";
+    }
+    if (quotesFile && Dialect.Cp1251) [[unlikely]]
+      Message += Cp1251ToUtf8(problem);
+    else
+      Message += problem;
     Message += '\n';
     std::fwrite(Message.data(), 1, Message.size(), Err);
   }
   void Stop(std::string_view problem) {
-    Report(problem);
+    Report(problem, false);
     Status = Unreadable;
     Stopped = true;
   }
   void Note(std::string_view problem) {
-    Report(problem);
+    Report(problem, true);
     if (!Problems.empty()) Problems += "; ";
     Problems += problem;
     Status = Reported;
@@ -91,19 +110,11 @@ struct TRun {
   }
   // Only whole lines: a record that stops the run is left out.
   void WriteLines() {
-    std::fwrite(Line.View().data(), 1, RecordStart, Out);
+    Out->Write(Line.View().substr(0, RecordStart));
     Line.Clear();
     RecordStart = 0;
   }
 };
-
-// Line breaks inside a quoted field: CRLF, LF or CR, each one line.
-long LineBreaks(std::string_view text) {
-  long breaks = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++breaks;
-  return breaks;
-}
 
 // The rare cases of AddField, kept out of its way.
 [[gnu::noinline]] void AddQuoted(TRun& run, TLine& line, int column, std::string_view field) {
@@ -151,14 +162,10 @@ void AddField(void* data, std::size_t size, void* context) {
   if (item.Slot) *item.Slot = static_cast<Code>(c - '0');
 }
 
-void WriteBlankLines(TRun& run);
-
 // Any field at all.
 [[gnu::noinline]] void AddAnyField(TRun& run, void* data, std::size_t size) {
   if (run.Stopped) [[unlikely]]
     return;
-  if (run.Fields == 0 && !run.BlankLines.empty()) [[unlikely]]
-    WriteBlankLines(run);
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
   const int column = run.Fields++;
   if (!run.HeaderRead) [[unlikely]]
@@ -180,7 +187,7 @@ template <class Score>
 void AppendScore(TRun& run, const std::optional<Score>& score) {
   if (score)
     AppendDecimal(run.Line, run.Dialect.Delimiter, ScaledRounded(*score, run.Options.Decimals),
-                  run.Options.Decimals, run.Point);
+                  run.Options.Decimals, run.Dialect.Point);
   else
     run.Line.Add(run.Dialect.Delimiter);
 }
@@ -193,17 +200,31 @@ void AppendScores(TRun& run) {
   AppendScore(run, MentalSummary(z));
   if (run.Options.NormBased)
     for (const auto& scale : z) AppendScore(run, scale ? std::optional(NormTScore(*scale)) : std::nullopt);
-  AppendDecimal(run.Line, run.Dialect.Delimiter, ItemsMissing(run.Record), 0, run.Point);
+  AppendDecimal(run.Line, run.Dialect.Delimiter, ItemsMissing(run.Record), 0, run.Dialect.Point);
+}
+
+// Header problems are reported with the names in UTF-8, and with a later
+// line that would do as the header, where there is one.
+void StopAtHeader(TRun& run, const THeader& header) {
+  run.Stop(header.Problems.front());
+  if (const int later = LaterHeaderNumber(run.Head.FromHeader, run.Head.HeaderNumber, run.Dialect.Cp1251,
+                                          run.Options.NormBased))
+    run.Stop("line " + std::to_string(later) + " names the items: to take it as the header, give --header-line " +
+             std::to_string(later));
+  for (std::size_t k = 1; k < header.Problems.size(); ++k) run.Stop(header.Problems[k]);
 }
 
 void ReadHeaderLine(TRun& run) {
-  const THeader header = ReadHeader(run.Names, run.Options.NormBased);
-  for (const std::string& problem : header.Problems) run.Stop(problem);
-  if (run.Stopped) return;
+  std::vector<std::string> names = run.Names;
+  if (run.Dialect.Cp1251)
+    for (std::string& name : names) name = Cp1251ToUtf8(name);
+  const THeader header = ReadHeader(names, run.Options.NormBased);
+  if (!header.Problems.empty()) return StopAtHeader(run, header);
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Added = static_cast<int>(ScoreColumnNames(run.Options.NormBased).size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
+  run.Line.Add(run.Head.Preamble);
   for (int item : header.ItemOf)
     run.Columns.push_back(item == 0 ? TRun::TItemColumn{} : TRun::TItemColumn{&ItemCode(run.Record, item), LastCode(item)});
   for (std::size_t column = 0; column < run.Names.size(); ++column) {
@@ -215,6 +236,11 @@ void ReadHeaderLine(TRun& run) {
     run.Line.Add(name);
   }
   run.EndLine();
+}
+
+bool NothingAnswered(const TResponses& record) {
+  static constexpr TResponses none{};
+  return std::memcmp(&record, &none, sizeof none) == 0;
 }
 
 // A record that does not fill the header's columns gets `widthProblem`, or
@@ -230,6 +256,8 @@ void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
       problem += std::to_string(run.Columns[cell.Column].LastCode);
       run.Note(problem);
     }
+    if (NothingAnswered(run.Record)) [[unlikely]]
+      run.Note("no item answered");
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
@@ -251,6 +279,54 @@ void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
   run.Record = {};
 }
 
+// A record of empty cells only, as a spreadsheet writes an empty row: the
+// cells written so far are delimiters alone.
+bool IsEmptyRecord(const TRun& run) {
+  const auto delimitersOnly = [&](std::string_view text) {
+    return text.find_first_not_of(run.Dialect.Delimiter) == std::string_view::npos;
+  };
+  return delimitersOnly(run.Line.View().substr(run.RecordStart)) && delimitersOnly(run.Extra.View());
+}
+
+// Blank lines between respondents are lines of their own, one empty field,
+// so that the output's lines stay in step with the input's; they go out
+// before the record that follows them, whose cells are moved after them.
+[[gnu::noinline]] void WriteBlankLines(TRun& run) {
+  const std::string record(run.Line.View().substr(run.RecordStart));
+  run.Line.Truncate(run.RecordStart);
+  const TPlace place = {run.RecordLine, run.RecordRow};
+  const int fields = run.Fields;
+  const TResponses answers = run.Record;
+  std::vector<TInvalidCell> invalid;
+  invalid.swap(run.Invalid);
+  std::string extra(run.Extra.View());
+  run.Extra.Clear();
+  run.Record = {};
+  run.Fields = 1;
+  for (const TPlace& blank : run.BlankLines) {
+    run.RecordLine = blank.Line;
+    run.RecordRow = blank.Row;
+    WriteRecord(run, "a blank line: not scored");
+  }
+  run.BlankLines.clear();
+  run.RecordLine = place.Line;
+  run.RecordRow = place.Row;
+  run.Fields = fields;
+  run.Record = answers;
+  run.Invalid.swap(invalid);
+  run.Extra.Add(extra);
+  run.Line.Add(record);
+}
+
+// A blank line's cells are dropped: it is written, if at all, once another record follows.
+void DropRecord(TRun& run) {
+  run.Line.Truncate(run.RecordStart);
+  run.Extra.Clear();
+  run.Invalid.clear();
+  run.Record = {};
+  run.BlankLines.push_back({run.RecordLine, run.RecordRow});
+}
+
 void EndRecord(int terminator, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   if (run.Stopped) return;
@@ -258,45 +334,20 @@ void EndRecord(int terminator, void* context) {
   const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
   run.LastEndedWithCr = terminator == '\r';
   if (secondHalfOfCrLf) return;
-  // Blank lines before the header are skipped; after it, see WriteBlankLines.
-  if (run.Fields > 0) {
-    if (run.HeaderRead)
-      WriteRecord(run);
-    else
-      ReadHeaderLine(run);
-  } else if (run.HeaderRead) {
-    run.BlankLines.push_back(run.RecordLine);
+  // Blank lines before the header were left out with the head's layout.
+  if (!run.HeaderRead) {
+    if (run.Fields > 0) ReadHeaderLine(run);
+  } else if (run.Fields == 0 || IsEmptyRecord(run)) [[unlikely]] {
+    DropRecord(run);
+  } else {
+    if (!run.BlankLines.empty()) [[unlikely]]
+      WriteBlankLines(run);
+    WriteRecord(run);
   }
   run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
+  run.RecordRow += terminator == -1 ? 0 : 1;
   run.BreaksInRecord = 0;
   run.Fields = 0;
-}
-
-// A blank line between respondents is a line of its own, one empty field,
-// so that the output's lines stay in step with the input's; blank lines at
-// the end hold nothing and are left out.
-void WriteBlankLines(TRun& run) {
-  const long recordLine = run.RecordLine;
-  run.Fields = 1;
-  for (long line : run.BlankLines) {
-    run.RecordLine = line;
-    WriteRecord(run, "a blank line: not scored");
-  }
-  run.BlankLines.clear();
-  run.RecordLine = recordLine;
-  run.Fields = 0;
-}
-
-// The input up to and including its header line's line break, or all of it when shorter.
-std::string ReadHead(std::FILE* in) {
-  std::string head;
-  char chunk[4096];
-  while (HeaderLineLength(FromHeaderLine(head)) == 0) {
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, in);
-    if (got == 0) break;
-    head.append(chunk, got);
-  }
-  return head;
 }
 
 int NoSpaces(unsigned char) { return 0; }
@@ -322,17 +373,35 @@ struct TParser {
 constexpr const char* MisplacedQuote =
     "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
 
-void ParseAll(std::FILE* in, std::string_view head, TParser& parser, TRun& run) {
-  bool parsed = parser.Parse(head, run);
-  std::vector<char> chunk(1 << 16);
-  while (parsed && !run.Stopped) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
-    if (got == 0) break;
-    parsed = parser.Parse({chunk.data(), got}, run);
+// The head, at least HeadSize bytes of the input (all of it when shorter),
+// and more where the header goes on past that.
+std::string ReadHead(TInputText& input, const TScoreOptions& options, THeadLayout& layout, bool& more) {
+  std::string head;
+  more = true;
+  while (more && head.size() < HeadSize) more = input.Read(head, HeadSize);
+  layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
+  while (more && !layout.Complete) {
+    more = input.Read(head, HeadSize);
+    layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
+  }
+  return head;
+}
+
+bool IsWorkbook(std::string_view head) {
+  return head.starts_with("PK\x03\x04") || head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
+  bool parsed = parser.Parse(run.Head.FromHeader, run);
+  std::string chunk;
+  while (more && parsed && !run.Stopped) {
+    chunk.clear();
+    more = input.Read(chunk, 1 << 16);
+    parsed = parser.Parse(chunk, run);
   }
   if (run.Stopped) return;
   if (!parsed) return run.Stop(MisplacedQuote);
-  if (std::ferror(in)) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
+  if (input.Failed()) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
   if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
   if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty or blank");
 }
@@ -341,19 +410,25 @@ void ParseAll(std::FILE* in, std::string_view head, TParser& parser, TRun& run) 
 
 int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
              const TScoreOptions& options) {
+  TInputText input(in);
   TRun run;
   run.Options = options;
   run.InputName = inputName;
-  run.Out = out;
   run.Err = err;
-  const std::string headBytes = ReadHead(in);
-  std::string_view head = headBytes;
-  run.Dialect = DialectOf(head);
-  run.Point = run.Dialect.Delimiter == ';' ? ',' : '.';
-  if (run.Dialect.Bom) head.remove_prefix(Utf8Bom.size());
+  bool more = false;
+  const std::string head = ReadHead(input, options, run.Head, more);
+  run.Dialect = run.Head.Dialect;
+  run.RecordLine = run.Head.Line;
+  run.RecordRow = run.Head.Row;
+  TOutputText output(out, input.Utf16());
+  run.Out = &output;
+  if (IsWorkbook(head)) {
+    run.Stop("a spreadsheet workbook, not CSV: save it as CSV");
+    return run.Status;
+  }
 
   TParser parser(run.Dialect.Delimiter);
-  ParseAll(in, head, parser, run);
+  ParseAll(input, more, parser, run);
   run.WriteLines();
   return run.Status;
 }

@@ -16,11 +16,15 @@ Code& ItemCode(TResponses& r, int item) {
   return r.Answers11[item - 32];
 }
 
-int LastCode(int item) {
-  // Answer-list lengths of questions 1 to 11.
-  constexpr std::array<int, 12> listLength = {0, 5, 5, 3, 2, 2, 5, 6, 5, 6, 5, 5};
+int QuestionOf(int item) {
   constexpr std::array<int, ItemCount + 1> question = {
       0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5,
       6, 7, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 10, 11, 11, 11, 11};
-  return listLength[question[item]];
+  return question[item];
+}
+
+int LastCode(int item) {
+  // Answer-list lengths of questions 1 to 11.
+  constexpr std::array<int, 12> listLength = {0, 5, 5, 3, 2, 2, 5, 6, 5, 6, 5, 5};
+  return listLength[QuestionOf(item)];
 }

@@ -15,3 +15,6 @@ inline Code ItemCode(const TResponses& record, int item) {
 
 // The item's highest code: the length of its answer list.
 int LastCode(int item);
+
+// The form's question 1..11 that item 1..36 belongs to.
+int QuestionOf(int item);

@@ -3,24 +3,62 @@
 
 #include "batch/item_names.h"
 
-TEST(ItemNames, NumbersAndScaleItemNames) {
-  const struct {
-    const char* Name;
-    int Item;
-  } cases[] = {
-      {"1", 1},       {"36", 36},     {"01", 1},       {"Q1", 1},      {"q_1", 1},     {"i7", 7},
-      {"I_7", 7},     {"item36", 36}, {"ITEM_12", 12}, {" Q5 ", 5},    {"\tq9\t", 9},  {"GH1", 1},
-      {"ht", 2},      {"PF01", 3},    {"PF1", 3},      {"pf10", 12},   {"PF09", 11},   {"RP1", 13},
-      {"RP4", 16},    {"RE1", 17},    {"RE3", 19},     {"SF1", 20},    {"BP1", 21},    {"BP2", 22},
-      {"VT1", 23},    {"MH1", 24},    {"MH2", 25},     {"MH3", 26},    {"VT2", 27},    {"MH4", 28},
-      {"VT3", 29},    {"MH5", 30},    {"VT4", 31},     {"SF2", 32},    {"GH2", 33},    {"GH5", 36},
-      {"0", 0},       {"37", 0},      {"Q0", 0},       {"Q37", 0},     {"Q", 0},       {"Q_", 0},
-      {"qq1", 0},     {"item", 0},    {"Q 1", 0},      {"Q1a", 0},     {"PF11", 0},    {"PF0", 0},
-      {"RP5", 0},     {"GH6", 0},     {"id", 0},       {"", 0},        {"001", 0},     {"1.0", 0},
+namespace {
+
+struct TCase {
+  const char* Name;
+  TNaming Naming;
+  int Value;  // the item, or for a bare number the number
+};
+
+int ValueOf(const TItemName& name) { return name.Naming == TNaming::Number ? name.Number : name.Item; }
+
+}  // namespace
+
+TEST(ItemNames, NumbersFormNumberingAndScaleItemNames) {
+  using enum TNaming;
+  const TCase cases[] = {
+      // Bare numbers: items 1..36, or under the form's numbering its questions.
+      {"1", Number, 1}, {"36", Number, 36}, {"01", Number, 1}, {"Q1", Number, 1}, {"q_1", Number, 1},
+      {"i7", Number, 7}, {"I_7", Number, 7}, {"item36", Number, 36}, {"ITEM_12", Number, 12}, {" Q5 ", Number, 5},
+      {"\tq9\t", Number, 9}, {"Q 1", Number, 1}, {"В1", Number, 1}, {"в36", Number, 36}, {"Вопрос 7", Number, 7},
+      {"ВОПРОС_10", Number, 10},
+      // The form's sub-letters, Latin and Cyrillic, any case, with separators.
+      {"Q3a", Lettered, 3}, {"q3_a", Lettered, 3}, {"3.а", Lettered, 3}, {"В3а", Lettered, 3},
+      {"Вопрос 3а", Lettered, 3}, {"Q3J", Lettered, 12}, {"3к", Lettered, 12}, {"3К", Lettered, 12},
+      {"Q4a", Lettered, 13}, {"4г", Lettered, 16}, {"5в", Lettered, 19}, {"Q5c", Lettered, 19},
+      {"9а", Lettered, 23}, {"Q9i", Lettered, 31}, {"9и", Lettered, 31}, {"11а", Lettered, 33},
+      {"Q11d", Lettered, 36}, {"11 г", Lettered, 36}, {"3е", Lettered, 8}, {"3e", Lettered, 7},
+      // Scale item names.
+      {"GH1", Scale, 1}, {"ht", Scale, 2}, {"PF01", Scale, 3}, {"PF1", Scale, 3}, {"pf10", Scale, 12},
+      {"PF09", Scale, 11}, {"RP1", Scale, 13}, {"RP4", Scale, 16}, {"RE1", Scale, 17}, {"RE3", Scale, 19},
+      {"SF1", Scale, 20}, {"BP1", Scale, 21}, {"BP2", Scale, 22}, {"VT1", Scale, 23}, {"MH1", Scale, 24},
+      {"MH2", Scale, 25}, {"MH3", Scale, 26}, {"VT2", Scale, 27}, {"MH4", Scale, 28}, {"VT3", Scale, 29},
+      {"MH5", Scale, 30}, {"VT4", Scale, 31}, {"SF2", Scale, 32}, {"GH2", Scale, 33}, {"GH5", Scale, 36},
+      // No item's name.
+      {"0", None, 0}, {"37", None, 0}, {"Q0", None, 0}, {"Q37", None, 0}, {"Q", None, 0}, {"Q_", None, 0},
+      {"qq1", None, 0}, {"item", None, 0}, {"Q1a", None, 0}, {"6а", None, 0}, {"3л", None, 0}, {"3й", None, 0},
+      {"3k", None, 0}, {"4д", None, 0}, {"5г", None, 0}, {"9к", None, 0}, {"11д", None, 0}, {"3ab", None, 0},
+      {"_3a", None, 0}, {"B3a", None, 0}, {"PF11", None, 0}, {"PF0", None, 0}, {"RP5", None, 0},
+      {"GH6", None, 0}, {"id", None, 0}, {"", None, 0}, {"001", None, 0}, {"1.0", None, 0},
+      {"Вопрос", None, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(ItemNamed(c.Name), c.Item) << '"' << c.Name << '"';
+  for (const TCase& c : cases) {
+    const TItemName name = ParseItemName(c.Name);
+    EXPECT_EQ(name.Naming, c.Naming) << '"' << c.Name << '"';
+    EXPECT_EQ(ValueOf(name), c.Value) << '"' << c.Name << '"';
+  }
 }
 
-TEST(ItemNames, EachScaleItemNameFindsItsItem) {
-  for (int item = 1; item <= 36; ++item) EXPECT_EQ(ItemNamed(ScaleItemName(item)), item);
+TEST(ItemNames, EachItemIsFoundByEveryNameItHas) {
+  for (int item = 1; item <= 36; ++item) {
+    EXPECT_EQ(ParseItemName(ScaleItemName(item)).Item, item);
+    const std::string form = FormLabel(item);
+    const TItemName byForm = ParseItemName(form);
+    EXPECT_EQ(byForm.Naming == TNaming::Number ? FormItem(byForm.Number, 0) : byForm.Item, item) << form;
+  }
+  EXPECT_EQ(FormLabel(1), "1");
+  EXPECT_EQ(FormLabel(12), "3к");
+  EXPECT_EQ(FormLabel(20), "6");
+  EXPECT_EQ(FormLabel(36), "11г");
 }

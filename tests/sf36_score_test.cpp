@@ -49,10 +49,14 @@ TResult Score(const std::string& input, const std::string& arguments = "") {
   return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};
 }
 
-std::string Join(const std::vector<std::string>& cells, char delimiter = ',') {
+std::string Join(const std::vector<std::string>& cells, std::string_view delimiter) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) (i == 0 ? line : line += delimiter) += cells[i];
   return line;
+}
+
+std::string Join(const std::vector<std::string>& cells, char delimiter = ',') {
+  return Join(cells, std::string_view(&delimiter, 1));
 }
 
 std::vector<std::string> Items(const std::string& prefix = "Q") {
@@ -70,6 +74,12 @@ const std::string BestScores = "100.00,100.00,100.00,100.00,100.00,100.00,100.00
 const std::string Example = "2,5,2,3,3,3,3,3,3,3,3,3,2,2,2,2,1,2,2,2,4,1,3,5,6,2,3,5,4,3,4,3,4,2,4,2";
 const std::string ExampleScores = "95.00,100.00,61.00,77.00,60.00,62.50,66.67,80.00,52.81,45.64,";
 const std::string Empty35 = std::string(35, ',');
+
+const std::string AcceptedNames =
+    "stdin:1: accepted names: the item number 1 to 36 in form order (7, Q7, q_7, item7, В7, Вопрос 7); the "
+    "form's numbering 1, 2, 3а-3к, 4а-4г, 5а-5в, 6, 7, 8, 9а-9и, 10, 11а-11г, with Latin sub-letters a-j as well "
+    "(Q3a, q3_a, 3.а, В3а, Вопрос 3а); the scale item names GH1, HT, PF01-PF10, RP1-RP4, RE1-RE3, SF1, BP1, BP2, "
+    "VT1, MH1, MH2, MH3, VT2, MH4, VT3, MH5, VT4, SF2, GH2-GH5\n";
 
 // `text` written with another delimiter (and, after a semicolon, decimal commas) and line break.
 std::string InDialect(std::string text, char delimiter, const std::string& lineEnd) {
@@ -134,7 +144,8 @@ TEST(Sf36Score, QuotedFieldsKeepDelimitersQuotesAndLineBreaks) {
                          "\"Smith, John\"," + Best + ",\"two\nlines\"," + BestScores + "0,\n" +
                          "\"say \"\"hi\"\"\"," + Example + ",plain," + ExampleScores + "0,\n" +
                          "\"a\r\nb\",7," + Best.substr(2) + ",," + BestScores + "1,Q1: '7' is not one of 1-5\n",
-                     "stdin:5: Q1: '7' is not one of 1-5\n"}));
+                     // Line 5 of the file, row 4 of a spreadsheet: the first record took two lines.
+                     "stdin:5: row 4: Q1: '7' is not one of 1-5\n"}));
 }
 
 TEST(Sf36Score, HeaderConventions) {
@@ -211,7 +222,8 @@ TEST(Sf36Score, CellsAndLinesThatAreReported) {
        "stdin:2: Q1: '0' is not one of 1-5\nstdin:2: Q3: '+3' is not one of 1-3\n"},
       {"invalid question 2", "1,1,6" + Best.substr(3), 1,
        "1,1,6" + Best.substr(3) + "," + scored + "0,Q2: '6' is not one of 1-5", "stdin:2: Q2: '6' is not one of 1-5\n"},
-      {"nothing answered", "1" + blankRow, 0, "1" + blankRow + std::string(10, ',') + ",35,", ""},
+      {"nothing answered", "1" + blankRow, 1, "1" + blankRow + std::string(10, ',') + ",35,no item answered",
+       "stdin:2: no item answered\n"},
       {"short line", "1,1,3", 1, "1,1,3" + std::string(34, ',') + std::string(11, ',') + ",3 fields where the header has 37: not scored",
        "stdin:2: 3 fields where the header has 37: not scored\n"},
       {"long line", "1," + Best + ",x,\"y,z\"", 1,
@@ -256,13 +268,16 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
        "stdin:3: a quoted field is not closed before the end of the input\n"},
       {"quote out of place after two lines", Header + row + "\"x\ny\"," + Best + "\n\"b\"c," + Best + "\n", "",
        OutHeader + outRow + "\"x\ny\"," + Best + "," + BestScores + "0,\n",
-       "stdin:5: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
+       "stdin:5: row 4: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
       {"quote inside a field", Header + row + "b\"c," + Best + "\n", "", OutHeader + outRow,
        "stdin:3: a quote out of place: a field that holds quotes is quoted whole, each quote doubled\n"},
       {"empty input", "", "", "", "stdin:1: no header line: the input is empty or blank\n"},
       {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty or blank\n"},
       {"blank lines only", "\n\r\n\n", "", "", "stdin:4: no header line: the input is empty or blank\n"},
-      {"items missing", "id," + Join(withoutTwo) + "\n", "", "", "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"},
+      {"items missing", "id," + Join(withoutTwo) + "\n", "", "",
+       "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"
+       "stdin:1: the header reads as item numbers 1 to 36 in form order\n"
+       "stdin:1: names seen: \"id\", \"" + Join(withoutTwo, "\", \"") + "\"\n" + AcceptedNames},
       {"item twice", "GH1,id," + Join(Items()) + ",pf_3\n", "", "",
        "stdin:1: item 1 (GH1) is in more than one column: \"GH1\" \"Q1\"\n"},
       {"name of an added column", Header.substr(0, Header.size() - 1) + ", pcs ,Problems\n", "", "",

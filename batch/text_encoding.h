@@ -1,0 +1,16 @@
+#pragma once
+// A file's text made readable: UTF-8 checked, Windows-1251 turned into
+// UTF-8, and letters folded to one case for matching names.
+#include <string>
+#include <string_view>
+
+// Whether `text` is UTF-8 throughout; a sequence cut short by the end of
+// `text` counts as UTF-8, since a chunk of a file may end inside one.
+bool IsUtf8Prefix(std::string_view text);
+
+std::string Cp1251ToUtf8(std::string_view text);
+
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Latin and Cyrillic capitals of UTF-8 text made small; every other byte as it is.
+std::string FoldedCase(std::string_view utf8);
