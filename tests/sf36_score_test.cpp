@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/cp1251.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,6 +82,66 @@ const std::string AcceptedNames =
     "form's numbering 1, 2, 3а-3к, 4а-4г, 5а-5в, 6, 7, 8, 9а-9и, 10, 11а-11г, with Latin sub-letters a-j as well "
     "(Q3a, q3_a, 3.а, В3а, Вопрос 3а); the scale item names GH1, HT, PF01-PF10, RP1-RP4, RE1-RE3, SF1, BP1, BP2, "
     "VT1, MH1, MH2, MH3, VT2, MH4, VT3, MH5, VT4, SF2, GH2-GH5\n";
+
+// The form's own names of the 36 items: 1, 2, 3a ... 3j, 4a ..., with Latin or Cyrillic sub-letters.
+std::vector<std::string> FormNames(const std::string& prefix, const std::vector<std::string>& letters) {
+  const int subItems[] = {0, 0, 0, 10, 4, 3, 0, 0, 0, 9, 0, 4};
+  std::vector<std::string> names;
+  for (int question = 1; question <= 11; ++question) {
+    if (subItems[question] == 0) names.push_back(prefix + std::to_string(question));
+    for (int k = 0; k < subItems[question]; ++k) names.push_back(prefix + std::to_string(question) + letters[k]);
+  }
+  return names;
+}
+const std::vector<std::string> Latin = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+const std::vector<std::string> Cyrillic = {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "к"};
+
+// `codes` with item `item`'s cell made `cell`.
+std::string WithCell(const std::string& codes, int item, const std::string& cell) {
+  std::vector<std::string> cells;
+  std::stringstream in(codes);
+  for (std::string code; std::getline(in, code, ',');) cells.push_back(code);
+  cells[static_cast<std::size_t>(item - 1)] = cell;
+  return Join(cells);
+}
+
+// UTF-8 text of the Basic Multilingual Plane in UTF-16, with its byte-order mark.
+std::string Utf16(const std::string& utf8, bool littleEndian) {
+  std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    unsigned unit = lead;
+    std::size_t length = 1;
+    if (lead >= 0xE0) {
+      unit = (lead & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F);
+      length = 3;
+    } else if (lead >= 0xC0) {
+      unit = (lead & 0x1F) << 6 | (utf8[i + 1] & 0x3F);
+      length = 2;
+    }
+    i += length;
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return out;
+}
+
+// UTF-8 text in Windows-1251.
+std::string Cp1251(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += utf8[i];
+      continue;
+    }
+    const char32_t c = (lead & 0x1F) << 6 | (utf8[++i] & 0x3F);
+    unsigned char byte = 0;
+    cp1251::Encode(c, byte);
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
 
 // `text` written with another delimiter (and, after a semicolon, decimal commas) and line break.
 std::string InDialect(std::string text, char delimiter, const std::string& lineEnd) {
@@ -359,4 +421,125 @@ TEST(Sf36Score, HelpAndVersion) {
   EXPECT_EQ(help.Status, 0);
   EXPECT_TRUE(help.Out.starts_with("Usage: sf36-score [options] [INPUT]\n")) << help.Out;
   EXPECT_EQ(Score("", "--version"), (TResult{0, "sf36-score " SF36_VERSION "\n", ""}));
+}
+
+TEST(Sf36Score, DecimalsAsTheSpreadsheetWroteThem) {
+  // Calc in a Russian locale: decimal commas, quoted where the delimiter is a comma.
+  const std::string commaHeader = "id,weight," + Join(Items()) + "\n";
+  const std::string commaOut = "id,weight," + Join(Items()) + Added;
+  const std::string commaScores =
+      "\"95,00\",\"100,00\",\"61,00\",\"77,00\",\"60,00\",\"62,50\",\"66,67\",\"80,00\",\"52,81\",\"45,64\",0,";
+  EXPECT_EQ(Score(commaHeader + "8,\"72,5\"," + Example + "\n"),
+            (TResult{0, commaOut + "8,\"72,5\"," + Example + "," + commaScores + "\n", ""}));
+  // A decimal point anywhere keeps the point.
+  EXPECT_EQ(Score(commaHeader + "8,\"72,5\"," + Example + "\n9,70.5," + Example + "\n").Out,
+            commaOut + "8,\"72,5\"," + Example + "," + ExampleScores + "0,\n9,70.5," + Example + "," +
+                ExampleScores + "0,\n");
+  // Tab-separated, as the same spreadsheet saves text.
+  const std::string tabbed = InDialect(commaHeader, '\t', "\n") + "8\t72,5\t" + InDialect(Example, '\t', "") + "\n";
+  EXPECT_EQ(Score(tabbed).Out,
+            InDialect(commaOut, '\t', "\n") + "8\t72,5\t" + InDialect(Example, '\t', "") +
+                "\t95,00\t100,00\t61,00\t77,00\t60,00\t62,50\t66,67\t80,00\t52,81\t45,64\t0\t\n");
+  // Chosen by hand: a comma where the file has no decimals to tell by, a point after semicolons.
+  EXPECT_EQ(Score(Header + "8," + Example + "\n", "--decimal-mark ,").Out,
+            OutHeader + "8," + Example + "," + commaScores + "\n");
+  EXPECT_EQ(Score(InDialect(Header + "8," + Example + "\n", ';', "\n"), "--decimal-mark=.").Out,
+            InDialect(Header.substr(0, Header.size() - 1), ';', "") + InDialect(Added, ';', "\n") + "8;" +
+                InDialect(Example, ';', "") + ";95.00;100.00;61.00;77.00;60.00;62.50;66.67;80.00;52.81;45.64;0;\n");
+}
+
+TEST(Sf36Score, EmptyRowsAndTheSepLine) {
+  // Excel's "sep=;" first, then a spreadsheet's empty rows: before the header,
+  // between respondents, at the end; and a respondent with an id alone.
+  const std::string empty = std::string(36, ';') + "\r\n";
+  const std::string input = "sep=;\r\n" + empty + InDialect(Header, ';', "\r\n") + "1;" + InDialect(Best, ';', "") +
+                            "\r\n" + empty + "5" + empty + "2;" + InDialect(Example, ';', "") + "\r\n" + empty + ";;\r\n";
+  const std::string blank = std::string(36 + 11, ',') + ",a blank line: not scored\n";
+  EXPECT_EQ(Score(input),
+            (TResult{1,
+                     "sep=;\r\n" + InDialect(OutHeader + "1," + Best + "," + BestScores + "0,\n" + blank + "5" +
+                                                  std::string(36 + 10, ',') + ",35,no item answered\n2," + Example +
+                                                  "," + ExampleScores + "0,\n",
+                                              ';', "\r\n"),
+                     "stdin:5: a blank line: not scored\nstdin:6: no item answered\n"}));
+}
+
+TEST(Sf36Score, TitleAboveTheHeader) {
+  const std::string title = "Исследование 2026, группа 1\n";
+  const std::string input = title + Header + "8," + Example + "\n";
+  const TResult refused = Score(input);
+  EXPECT_EQ(refused.Status, 2);
+  EXPECT_EQ(refused.Out, "");
+  EXPECT_NE(refused.Err.find("\nstdin:1: line 2 names the items: to take it as the header, give --header-line 2\n"),
+            std::string::npos)
+      << refused.Err;
+  EXPECT_NE(refused.Err.find("stdin:1: names seen: \"Исследование 2026\", \" группа 1\"\n"), std::string::npos);
+  // Taken as told, the title is copied as it was, and the rows count it.
+  const std::string invalid = "9," + WithCell(Best, 1, "7") + "\n";
+  EXPECT_EQ(Score(input + invalid, "--header-line 2"),
+            (TResult{1,
+                     title + OutHeader + "8," + Example + "," + ExampleScores + "0,\n9," + WithCell(Best, 1, "7") +
+                         "," + BestScores + "1,Q1: '7' is not one of 1-5\n",
+                     "stdin:4: Q1: '7' is not one of 1-5\n"}));
+}
+
+TEST(Sf36Score, TheFormsOwnNumbering) {
+  const std::vector<std::vector<std::string>> headers = {
+      FormNames("Q", Latin), FormNames("q", {"_A", "_B", "_C", "_D", "_E", "_F", "_G", "_H", "_I", "_J"}),
+      FormNames("", Cyrillic), FormNames("В", Cyrillic), FormNames("Вопрос ", {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К"}),
+      FormNames("", {".а", ".б", ".в", ".г", ".д", ".е", ".ж", ".з", ".и", ".к"}),
+      // Question 6, as the form numbers it, is item 20.
+      FormNames("В", Cyrillic), Items("В"), Items("Вопрос "),
+  };
+  for (const auto& names : headers) {
+    const std::string header = "id," + Join(names);
+    SCOPED_TRACE(header);
+    EXPECT_EQ(Score(header + "\n8," + Example + "\n"),
+              (TResult{0, header + Added + "8," + Example + "," + ExampleScores + "0,\n", ""}));
+  }
+  // An item number beside a sub-letter could be read either way: refused, naming both.
+  std::vector<std::string> mixed = Items();
+  mixed[2] = "Q3a";
+  const TResult clash = Score("id," + Join(mixed) + "\n8," + Example + "\n");
+  EXPECT_EQ(clash.Status, 2);
+  EXPECT_TRUE(clash.Err.starts_with("stdin:1: the header mixes the form's numbering (\"Q3a\") with item numbers "
+                                    "(\"Q4\"): name every item one way\n"
+                                    "stdin:1: the header reads as the form's numbering (3а, Q3a, ...)\n"))
+      << clash.Err;
+  // Under the form's numbering, what is missing is named that way.
+  std::vector<std::string> lacking = FormNames("Q", Latin);
+  lacking.erase(lacking.begin() + 13);
+  EXPECT_TRUE(Score(Join(lacking) + "\n").Err.starts_with("stdin:1: no column for item 4б (RP2)\n"));
+}
+
+TEST(Sf36Score, Utf16FilesAreWrittenBackInUtf16) {
+  // Excel's "Unicode text": UTF-16 with its mark, tabs, CRLF.
+  const std::string header = "имя\t" + Join(Items(), '\t') + "\r\n";
+  const std::string codes = InDialect(WithCell(Best, 20, "да"), '\t', "");
+  const std::string row = "Иван\t" + codes + "\r\n";
+  const std::string out = "имя\t" + Join(Items(), '\t') + InDialect(Added, '\t', "\r\n") + "Иван\t" + codes +
+                          "\t" + InDialect(BestScores, '\t', "") + "1\tQ20: 'да' is not one of 1-5\r\n";
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "little-endian" : "big-endian");
+    EXPECT_EQ(Score(Utf16(header + row, little)),
+              (TResult{1, Utf16(out, little), "stdin:2: Q20: 'да' is not one of 1-5\n"}));
+  }
+}
+
+TEST(Sf36Score, Windows1251FilesAreReportedInUtf8) {
+  const std::string input = Cp1251("ФИО;" + Join(Items("Вопрос "), ';') + "\r\nИван;" +
+                                   InDialect(WithCell(Best, 20, "да"), ';', "") + "\r\n");
+  const TResult result = Score(input);
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err, "stdin:2: Вопрос 20: 'да' is not one of 1-5\n");
+  // The output keeps the file's own encoding, the problem quoted in it too.
+  EXPECT_TRUE(result.Out.ends_with(Cp1251(";1;Вопрос 20: 'да' is not one of 1-5\r\n"))) << result.Out;
+  EXPECT_TRUE(result.Out.starts_with(Cp1251("ФИО;Вопрос 1;")));
+}
+
+TEST(Sf36Score, WorkbooksAreRefused) {
+  for (const std::string& signature : {std::string("PK\x03\x04\x14\x00", 6), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")}) {
+    EXPECT_EQ(Score(signature + "\n\x01\x02"),
+              (TResult{2, "", "stdin:1: a spreadsheet workbook, not CSV: save it as CSV\n"}));
+  }
 }
