@@ -40,7 +40,7 @@ int SubLetter(std::string_view text) {
 TItemName Numbered(std::string_view rest) {
   std::size_t digits = 0;
   int number = 0;
-  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+  while (digits < rest.size() && digits <= 2 && rest[digits] >= '0' && rest[digits] <= '9')
     number = 10 * number + (rest[digits++] - '0');
   if (digits == 0 || digits > 2) return {};
   rest.remove_prefix(digits);

@@ -1,5 +1,7 @@
-// Any bytes as a file to score: the first byte picks the options, the rest
-// is the input. The same bytes also go to the scorer as a record of codes.
+// Any bytes as a file to score: the first two bytes pick the options, the
+// rest is the input, whose head may make it UTF-16, Windows-1251, a "sep="
+// file or one with its header further down. The same bytes also go to the
+// scorer as a record of codes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,14 +37,17 @@ void ScoreAsRecord(const std::uint8_t* data, std::size_t size, int decimals) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+  if (size < 3) return 0;
   static std::FILE* const discard = std::fopen("/dev/null", "w");
   TScoreOptions options;
   options.Decimals = data[0] % 11;
   options.NormBased = (data[0] & 0x80) != 0;
-  ScoreAsRecord(data + 1, size - 1, options.Decimals);
+  constexpr char marks[] = {0, ',', '.', 0};
+  options.DecimalMark = marks[data[1] & 3];
+  options.HeaderLine = (data[1] >> 2) & 7;
+  ScoreAsRecord(data + 2, size - 2, options.Decimals);
 
-  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 1), size - 1, "rb");
+  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 2), size - 2, "rb");
   const int status = ScoreCsv(in, "fuzz", discard, discard, options);
   std::fclose(in);
   if (status < Clean || status > Unreadable) std::abort();

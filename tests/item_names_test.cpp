@@ -41,7 +41,7 @@ TEST(ItemNames, NumbersFormNumberingAndScaleItemNames) {
       {"3k", None, 0}, {"4д", None, 0}, {"5г", None, 0}, {"9к", None, 0}, {"11д", None, 0}, {"3ab", None, 0},
       {"_3a", None, 0}, {"B3a", None, 0}, {"PF11", None, 0}, {"PF0", None, 0}, {"RP5", None, 0},
       {"GH6", None, 0}, {"id", None, 0}, {"", None, 0}, {"001", None, 0}, {"1.0", None, 0},
-      {"Вопрос", None, 0},
+      {"Вопрос", None, 0}, {"Q12345678901", None, 0},
   };
   for (const TCase& c : cases) {
     const TItemName name = ParseItemName(c.Name);
