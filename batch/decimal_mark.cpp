@@ -20,11 +20,12 @@ char MarkOf(std::string_view cell) {
 }  // namespace
 
 char DecimalMarkOf(std::string_view text, char delimiter) {
-  bool comma = false;
-  for (const std::string& cell : CellsOf(text, delimiter)) {
+  bool comma = false, point = false;
+  ForEachCell(text, delimiter, [&](std::string_view cell) {
     const char mark = MarkOf(cell);
-    if (mark == '.') return '.';
+    point = mark == '.';
     comma = comma || mark == ',';
-  }
-  return comma ? ',' : '.';
+    return !point;
+  });
+  return comma && !point ? ',' : '.';
 }
