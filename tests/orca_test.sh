@@ -2,7 +2,11 @@
 # The whole interview by digits and Enter with Orca running, as a blind
 # respondent does it: Xvfb with openbox, which Orca needs to follow the active
 # window, a session bus, AT-SPI, Orca with a fresh home of its own, and the
-# real sf36. What Orca speaks is read from its debug log; no sound is needed.
+# real sf36. Orca speaks through a speech-dispatcher of the test's own, with
+# espeak-ng as its one voice and ALSA writing the sound into a file of the
+# test's instead of a sound card, so that the whole speech path runs on any
+# machine. What Orca speaks is read from its debug log; that sound came out
+# of the synthesizer is checked too.
 set -euo pipefail
 sf36=$(realpath "$1")
 texts=$(realpath "$2")
@@ -23,6 +27,24 @@ cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
  "profiles": {"default": {"profile": ["Default", "default"]}},
  "pronunciations": {}, "keybindings": {}}
 JSON
+# speech-dispatcher with espeak-ng alone, whatever other voices are
+# installed, into ALSA; ALSA into a file, never a sound card. Left alone it
+# ends itself once no client has been connected for a minute.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speech-log"
+cat >"$HOME/.asoundrc" <<ALSA
+pcm.!default { type file slave.pcm "null" file "$work/speech.raw" format "raw" }
+ALSA
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 0
+LogDir "$work/speech-log"
+Timeout 60
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+
 # Orca's own hook for its user's code: the log written line by line, so the
 # driver can wait for what has been spoken.
 cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
@@ -36,6 +58,11 @@ dbus-run-session -- bash -c '
   fail() { echo "FAIL: $*" >&2; exit 1; }
   source "$here/x_session.sh"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  socket=${SPEECHD_ADDRESS#unix_socket:}
+  speech-dispatcher -s -c unix_socket -S "$socket" >"$work/speech-log/out" 2>&1 &
+  speechd=$!
+  for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+  [ -S "$socket" ] || fail "speech-dispatcher did not start: $(cat "$work/speech-log/out")"
   # Orca will not start beside another of the same user; wait for that one to end.
   for _ in $(seq 1200); do pgrep -u "$(id -u)" -x orca >/dev/null || break; sleep 0.1; done
   # In English, whatever the machine speaks, for its own words in the log.
@@ -48,6 +75,9 @@ dbus-run-session -- bash -c '
     (sleep 10; kill -KILL $orca 2>/dev/null) &
     wait $orca 2>/dev/null || true
     kill $! 2>/dev/null || true
+    # It takes its output module down with it.
+    kill $speechd 2>/dev/null || true
+    wait $speechd 2>/dev/null || true
   }
   trap stop EXIT
   for _ in $(seq 300); do
@@ -60,5 +90,9 @@ dbus-run-session -- bash -c '
   start_window "$sf36"
   # What the program said, when it did not get through.
   /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" || { cat "$errors" >&2; exit 1; }
+  # 16-bit samples at 22,050 a second: a second of speech at least.
+  [ "$(stat -c %s "$work/speech.raw" 2>/dev/null || echo 0)" -gt 44100 ] ||
+    fail "espeak-ng made no sound: $(cat "$work/speech-log/out")"
+  echo "espeak-ng spoke $(( $(stat -c %s "$work/speech.raw") / 44100 )) s of sound"
 ' "$here" "$sf36" "$texts" "$work" 2> >(grep -v "dbus-daemon\|SpiRegistry" >&2) || rc=$?
 exit "$rc"

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
+#include "toolkit/enter_key.h"
 #include "toolkit/laid_out_text.h"
 
 // Indicator, label left and centred in the contents, and the focus frame
@@ -54,4 +55,18 @@ void AnswerButton::DrawIndicator(QPainter& painter, const QStyleOptionButton& op
     QPixmapCache::insert(key, face);
   }
   painter.drawPixmap(place.topLeft(), face);
+}
+
+void AnswerButton::keyPressEvent(QKeyEvent* event) {
+  if (IsEnterKey(event))
+    event->ignore();
+  else
+    QRadioButton::keyPressEvent(event);
+}
+
+void AnswerButton::keyReleaseEvent(QKeyEvent* event) {
+  if (IsEnterKey(event))
+    event->ignore();
+  else
+    QRadioButton::keyReleaseEvent(event);
 }

@@ -14,6 +14,9 @@ class AnswerButton : public QRadioButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enter is left to the window.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void DrawIndicator(QPainter& painter, const QStyleOptionButton& option) const;

@@ -8,11 +8,17 @@
 
 #include "toolkit/answer_button.h"
 #include "toolkit/controls.h"
+#include "toolkit/enter_key.h"
 #include "toolkit/laid_out_text.h"
 #include "toolkit/qt_text.h"
 
 // Each answer repaints the group behind it; the caption's text is laid
 // out once and drawn only where it is exposed.
+bool RadioGroupWidget::event(QEvent* event) {
+  // Past the group box, which takes the theme's button keys for a check box it does not have.
+  return IsEnterKey(event) ? QWidget::event(event) : QGroupBox::event(event);
+}
+
 void RadioGroupWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const int textHeight = fontMetrics().height();

@@ -15,6 +15,8 @@ class RadioGroupWidget : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Enter is left to the window.
+  bool event(QEvent* event) override;
 
  private:
   QStaticText caption_;
