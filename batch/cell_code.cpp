@@ -13,3 +13,12 @@ int CellCode(std::string_view cell, int lastCode) {
   }
   return code == 0 ? InvalidCell : code;
 }
+
+std::string InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
+  std::string problem(name);
+  problem += ": '";
+  problem += value;
+  problem += "' is not one of 1-";
+  problem += std::to_string(lastCode);
+  return problem;
+}

@@ -1,13 +1,18 @@
-// sf36-score: scores a CSV file of SF-36 answers.
+// sf36-score: scores a file of SF-36 answers, CSV, SPSS or Stata.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "batch/input_kind.h"
 #include "batch/options.h"
 #include "batch/output_file.h"
 #include "batch/score_csv.h"
+#include "batch/score_stat_file.h"
+#include "batch/temporary_copy.h"
 
 namespace {
 
@@ -16,15 +21,38 @@ int Fail(const std::string& message) {
   return Unreadable;
 }
 
-int ScoreInto(std::FILE* in, const std::string& inputName, const TCommandLine& line) {
+struct TInput {
+  std::FILE* Stream;
+  std::string Name;
+  std::string Path;   // for the kinds read by path; empty for standard input
+  std::string First;  // its first bytes, read already
+  TInputKind Kind;
+};
+
+int ScoreTo(TInput& input, const TCommandLine& line, std::FILE* out) {
+  if (input.Kind == TInputKind::Csv) return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, input.First);
+  // ReadStat reads a file by its path, twice, seeking: standard input goes to a file first.
+  TTemporaryCopy copy;
+  std::string path = input.Path;
+  if (path.empty()) {
+    if (const std::string problem = CopyToTemporaryFile(input.Stream, input.First, copy); !problem.empty())
+      return Fail(problem);
+    path = copy.Path;
+  }
+  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding});
+}
+
+int ScoreInto(TInput& input, const TCommandLine& line) {
   if (line.Output.empty()) {
-    const int status = ScoreCsv(in, inputName, stdout, stderr, line.Score);
+    if (input.Kind != TInputKind::Csv && isatty(fileno(stdout)))
+      return Fail("an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file");
+    const int status = ScoreTo(input, line, stdout);
     if (std::fflush(stdout) != 0) return Fail(std::string("cannot write: ") + std::strerror(errno));
     return status;
   }
   TOutputFile file;
   if (const std::string problem = OpenOutputFile(file, line.Output); !problem.empty()) return Fail(problem);
-  const int status = ScoreCsv(in, inputName, file.Stream, stderr, line.Score);
+  const int status = ScoreTo(input, line, file.Stream);
   if (status == Unreadable) {
     DiscardOutputFile(file);
     return status;
@@ -50,10 +78,15 @@ int main(int argc, char** argv) {
   static char outputBuffer[1 << 16], problemBuffer[1 << 14];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   std::setvbuf(stderr, problemBuffer, _IOFBF, sizeof problemBuffer);
-  if (line.Input == "-") return ScoreInto(stdin, "stdin", line);
-  std::FILE* in = std::fopen(line.Input.c_str(), "rb");
-  if (!in) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));
-  const int status = ScoreInto(in, line.Input, line);
-  std::fclose(in);
+  const bool standardInput = line.Input == "-";
+  TInput input{standardInput ? stdin : std::fopen(line.Input.c_str(), "rb"), standardInput ? "stdin" : line.Input,
+               standardInput ? "" : line.Input, "", TInputKind::Csv};
+  if (!input.Stream) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));
+  // The first bytes tell the kind of file, and the CSV reader goes on from them.
+  input.First.resize(SignatureSize);
+  input.First.resize(std::fread(input.First.data(), 1, SignatureSize, input.Stream));
+  input.Kind = KindOf(input.First);
+  const int status = ScoreInto(input, line);
+  if (!standardInput) std::fclose(input.Stream);
   return status;
 }

@@ -4,9 +4,10 @@
 
 const char* const Usage =
     "Usage: sf36-score [options] [INPUT]\n"
-    "Scores every respondent of a CSV file of SF-36 answers (standard input when\n"
-    "INPUT is absent or -): the input's columns, then PF RP BP GH VT SF RE MH PCS\n"
-    "MCS, items_missing and problems.\n"
+    "Scores every respondent of a file of SF-36 answers, CSV, SPSS (.sav, .zsav)\n"
+    "or Stata (.dta), told by its first bytes (standard input when INPUT is\n"
+    "absent or -): the input's columns, then PF RP BP GH VT SF RE MH PCS MCS,\n"
+    "items_missing and problems, as the same kind of file.\n"
     "\n"
     "  -o FILE        write to FILE, whole or not at all, instead of standard output\n"
     "  --decimals N   decimals of each score, 0 to 10 (default 2)\n"
@@ -14,6 +15,9 @@ const char* const Usage =
     "  --decimal-mark , | .\n"
     "                 the scores' decimal mark (default: a comma after semicolons\n"
     "                 or where the input's decimals have commas, a point otherwise)\n"
+    "  --encoding NAME\n"
+    "                 the encoding of a Stata file older than format 118, which\n"
+    "                 does not say it (CP1251, for one)\n"
     "  --header-line N\n"
     "                 the header is line N (counted from 1, after a sep= line);\n"
     "                 the lines above it are copied as they are\n"
@@ -67,6 +71,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--decimal-mark", arguments, i, value)) {
       if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
       else line.Score.DecimalMark = value[0];
+    } else if (TakesValue("--encoding", arguments, i, value)) {
+      if (value.empty() || value.size() > 40 ||
+          value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:") != std::string::npos)
+        line.Error = "--encoding takes the name of an encoding, such as CP1251";
+      else
+        line.Encoding = value;
     } else if (TakesValue("--header-line", arguments, i, value)) {
       if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
         line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);

@@ -9,6 +9,7 @@ struct TCommandLine {
   TScoreOptions Score;
   std::string Input = "-";   // "-" for standard input
   std::string Output;        // empty for standard output
+  std::string Encoding;      // of an old Stata file; empty when not given
   bool Help = false;
   bool Version = false;
   std::string Error;         // set when the arguments make no sense

@@ -14,12 +14,10 @@
 #include "batch/header.h"
 #include "batch/header_hint.h"
 #include "batch/item_names.h"
+#include "batch/record_figures.h"
 #include "batch/text_encoding.h"
 #include "batch/text_stream.h"
 #include "scoring/items.h"
-#include "scoring/norm_based.h"
-#include "scoring/record_scores.h"
-#include "scoring/rounding.h"
 
 namespace {
 
@@ -68,7 +66,6 @@ struct TRun {
   TResponses Record{};
   std::vector<TInvalidCell> Invalid;
   std::string Problems;
-  std::string Problem;
 
   // Reused for every message: a file can hold problems by the hundred thousand.
   std::string Message;
@@ -182,25 +179,15 @@ void AddField(void* data, std::size_t size, void* context) {
   }
 }
 
-// A score, or an empty cell for none.
-template <class Score>
-void AppendScore(TRun& run, const std::optional<Score>& score) {
-  if (score)
-    AppendDecimal(run.Line, run.Dialect.Delimiter, ScaledRounded(*score, run.Options.Decimals),
-                  run.Options.Decimals, run.Dialect.Point);
-  else
-    run.Line.Add(run.Dialect.Delimiter);
-}
-
 void AppendScores(TRun& run) {
-  const TScaleScores scales = ScoreRecord(run.Record);
-  for (const auto& scale : scales) AppendScore(run, scale);
-  const TZScores z = ZScores(scales);
-  AppendScore(run, PhysicalSummary(z));
-  AppendScore(run, MentalSummary(z));
-  if (run.Options.NormBased)
-    for (const auto& scale : z) AppendScore(run, scale ? std::optional(NormTScore(*scale)) : std::nullopt);
-  AppendDecimal(run.Line, run.Dialect.Delimiter, ItemsMissing(run.Record), 0, run.Dialect.Point);
+  const TRecordFigures figures = RecordFigures(run.Record, run.Options);
+  for (int k = 0; k < figures.Count; ++k) {
+    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
+      AppendDecimal(run.Line, run.Dialect.Delimiter, *scaled, run.Options.Decimals, run.Dialect.Point);
+    else
+      run.Line.Add(run.Dialect.Delimiter);
+  }
+  AppendDecimal(run.Line, run.Dialect.Delimiter, figures.ItemsMissing, 0, run.Dialect.Point);
 }
 
 // Header problems are reported with the names in UTF-8, and with a later
@@ -238,24 +225,12 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
-bool NothingAnswered(const TResponses& record) {
-  static constexpr TResponses none{};
-  return std::memcmp(&record, &none, sizeof none) == 0;
-}
-
 // A record that does not fill the header's columns gets `widthProblem`, or
 // by default its count of fields.
 void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
   if (run.Fields == run.Width) {
-    for (const TInvalidCell& cell : run.Invalid) {
-      std::string& problem = run.Problem;
-      problem.assign(Trimmed(run.Names[cell.Column]));
-      problem += ": '";
-      problem += cell.Value;
-      problem += "' is not one of 1-";
-      problem += std::to_string(run.Columns[cell.Column].LastCode);
-      run.Note(problem);
-    }
+    for (const TInvalidCell& cell : run.Invalid)
+      run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
     if (NothingAnswered(run.Record)) [[unlikely]]
       run.Note("no item answered");
     AppendScores(run);
@@ -409,8 +384,8 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
 }  // namespace
 
 int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
-             const TScoreOptions& options) {
-  TInputText input(in);
+             const TScoreOptions& options, std::string_view first) {
+  TInputText input(in, first);
   TRun run;
   run.Options = options;
   run.InputName = inputName;

@@ -20,5 +20,6 @@ inline constexpr int Unreadable = 2;   // not CSV, no header, or a header that c
 // problem to `err`, in UTF-8, as "<inputName>:<line>: <problem>", the line
 // being where its record starts, or "<inputName>:<line>: row <row>: <problem>"
 // where the record's row, as a spreadsheet shows it, is another number.
+// `first` holds the input's first bytes where they have been read already.
 int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FILE* err,
-             const TScoreOptions& options);
+             const TScoreOptions& options, std::string_view first = {});

@@ -27,9 +27,12 @@ void AppendUnit(std::string& out, unsigned unit, TUtf16 order) {
 bool TInputText::Read(std::string& text, std::size_t size) {
   if (Utf16_ == TUtf16::No) {
     const std::size_t start = text.size();
-    text.resize(start + size);
-    const std::size_t got = std::fread(text.data() + start, 1, size, In_);
-    text.resize(start + got);
+    text += First_;
+    First_.clear();
+    const std::size_t before = text.size();
+    text.resize(before + size);
+    text.resize(before + std::fread(text.data() + before, 1, size, In_));
+    const std::size_t got = text.size() - start;
     if (!Started_ && got > 0) {
       Started_ = true;
       const std::string_view head(text.data() + start, got);

@@ -10,7 +10,8 @@ enum class TUtf16 { No, LittleEndian, BigEndian };
 
 class TInputText {
  public:
-  explicit TInputText(std::FILE* in) : In_(in) {}
+  // `first`: bytes of the input read already, which come before the rest.
+  TInputText(std::FILE* in, std::string_view first) : In_(in), First_(first) {}
   // Appends what comes next, up to about `size` bytes; false once the end is reached.
   bool Read(std::string& text, std::size_t size);
   bool Failed() const { return std::ferror(In_) != 0; }
@@ -18,6 +19,7 @@ class TInputText {
 
  private:
   std::FILE* In_;
+  std::string First_;
   bool Started_ = false;
   TUtf16 Utf16_ = TUtf16::No;
   std::string Raw_;          // bytes of a UTF-16 character not yet whole

@@ -1,0 +1,304 @@
+#include "batch/score_stat_file.h"
+
+#include <readstat.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "batch/cell_code.h"
+#include "batch/header.h"
+#include "batch/record_figures.h"
+#include "batch/stat_dictionary.h"
+#include "batch/stat_writer.h"
+#include "scoring/items.h"
+
+namespace {
+
+struct TItemColumn {
+  Code* Slot = nullptr;  // where its code goes in Record; none for a variable passed through
+  int LastCode = 0;
+};
+
+struct TStatRun : TDictionaryContext {
+  TStatOptions Options;
+  TInputKind Kind = TInputKind::Spss;
+  std::string_view InputName;
+  std::FILE* Err = nullptr;
+  int Status = Clean;
+  bool HeaderRead = false;
+  bool Writing = false;  // the second pass, which writes what it reads
+  TStatWriter Writer;
+  std::vector<TItemColumn> Columns;
+  std::string Said;      // what ReadStat's error handler said last
+  std::string Failure;   // why the writing stopped
+
+  // The case being read, from 0, and how many were read whole.
+  long Case = -1;
+  long CasesDone = 0;
+  TResponses Record{};
+  std::string FirstValue;  // of the file's first variable, where it is no item
+  std::vector<std::string> Problems;
+  std::size_t ProblemsWidth = 0;
+
+  void Report(std::string_view problem) {
+    std::string message(InputName);
+    if (Case >= 0) {
+      message += ": case " + std::to_string(Case + 1);
+      if (!FirstValue.empty()) message += " (" + Dictionary.Variables.front().Name + " " + FirstValue + ")";
+    }
+    message += ": ";
+    message += problem;
+    message += '\n';
+    std::fwrite(message.data(), 1, message.size(), Err);
+  }
+  void Stop(std::string_view problem) {
+    Report(problem);
+    Status = Unreadable;
+  }
+};
+
+TStatRun& RunOf(void* context) { return static_cast<TStatRun&>(*static_cast<TDictionaryContext*>(context)); }
+
+// As few digits as give the number back.
+std::string NumberText(double number) {
+  char text[32];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, number);
+    if (std::strtod(text, nullptr) == number) break;
+  }
+  return text;
+}
+
+std::string ValueText(readstat_value_t value) {
+  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+    const char* text = readstat_string_value(value);
+    return text ? text : "";
+  }
+  if (readstat_value_is_tagged_missing(value)) return std::string(".") + readstat_value_tag(value);
+  if (readstat_value_is_system_missing(value)) return ".";
+  return NumberText(readstat_double_value(value));
+}
+
+// Which variable holds which item, once the variables are all known.
+bool ReadItemColumns(TStatRun& run) {
+  if (run.HeaderRead) return run.Status != Unreadable;
+  run.HeaderRead = true;
+  std::vector<std::string> names;
+  for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
+  const THeader header = ReadHeader(names, run.Options.Score.NormBased);
+  for (const std::string& problem : header.Problems) run.Stop(problem);
+  for (int item : header.ItemOf)
+    run.Columns.push_back(item == 0 ? TItemColumn{} : TItemColumn{&ItemCode(run.Record, item), LastCode(item)});
+  return header.Problems.empty();
+}
+
+// A numeric item holds a whole number in range; missing of any kind (system,
+// Stata's tagged, the variable's declared) is no answer and no problem.
+void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value_t value, const TItemColumn& item) {
+  int code = 0;
+  std::string shown;
+  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+    shown = ValueText(value);
+    code = CellCode(shown, item.LastCode);
+  } else if (!readstat_value_is_missing(value, const_cast<readstat_variable_t*>(variable))) {
+    const double number = readstat_double_value(value);
+    code = number >= 1 && number <= item.LastCode && number == std::floor(number) ? static_cast<int>(number)
+                                                                                   : InvalidCell;
+    shown = NumberText(number);
+  }
+  if (code == InvalidCell) {
+    run.Problems.push_back(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
+    code = 0;
+  }
+  *item.Slot = static_cast<Code>(code);
+}
+
+readstat_error_t InsertValue(readstat_writer_t* writer, const readstat_variable_t* variable, readstat_value_t value) {
+  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+    const char* text = readstat_string_value(value);
+    return readstat_insert_string_value(writer, variable, text ? text : "");
+  }
+  if (readstat_value_is_tagged_missing(value))
+    return readstat_insert_tagged_missing_value(writer, variable, readstat_value_tag(value));
+  if (readstat_value_is_system_missing(value)) return readstat_insert_missing_value(writer, variable);
+  switch (value.type) {
+    case READSTAT_TYPE_INT8: return readstat_insert_int8_value(writer, variable, readstat_int8_value(value));
+    case READSTAT_TYPE_INT16: return readstat_insert_int16_value(writer, variable, readstat_int16_value(value));
+    case READSTAT_TYPE_INT32: return readstat_insert_int32_value(writer, variable, readstat_int32_value(value));
+    case READSTAT_TYPE_FLOAT: return readstat_insert_float_value(writer, variable, readstat_float_value(value));
+    default: return readstat_insert_double_value(writer, variable, readstat_double_value(value));
+  }
+}
+
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string joined;
+  for (const std::string& problem : problems) (joined.empty() ? joined : joined += "; ") += problem;
+  return joined;
+}
+
+readstat_error_t WriteScores(TStatRun& run, const std::string& problems) {
+  const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
+  const double unit = std::pow(10.0, run.Options.Score.Decimals);
+  readstat_writer_t* writer = run.Writer.Writer;
+  const std::vector<readstat_variable_t*>& added = run.Writer.Added;
+  readstat_error_t error = READSTAT_OK;
+  for (int k = 0; k < figures.Count && error == READSTAT_OK; ++k) {
+    const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)];
+    error = scaled ? readstat_insert_double_value(writer, added[k], static_cast<double>(*scaled) / unit)
+                   : readstat_insert_missing_value(writer, added[k]);
+  }
+  if (error == READSTAT_OK)
+    error = readstat_insert_double_value(writer, added[added.size() - 2], figures.ItemsMissing);
+  if (error == READSTAT_OK) error = readstat_insert_string_value(writer, added.back(), problems.c_str());
+  if (error == READSTAT_OK) error = readstat_end_row(writer);
+  return error;
+}
+
+int EndCase(TStatRun& run) {
+  if (NothingAnswered(run.Record)) run.Problems.push_back("no item answered");
+  const std::string problems = Joined(run.Problems);
+  int result = READSTAT_HANDLER_OK;
+  if (!run.Writing) {
+    run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
+    run.Dictionary.Rows = run.Case + 1;
+  } else {
+    for (const std::string& problem : run.Problems) {
+      run.Report(problem);
+      run.Status = Reported;
+    }
+    if (const readstat_error_t error = WriteScores(run, problems); error != READSTAT_OK) {
+      run.Failure = ErrorText(error, run.Said);
+      result = READSTAT_HANDLER_ABORT;
+    }
+  }
+  run.Problems.clear();
+  run.Record = {};
+  ++run.CasesDone;
+  return result;
+}
+
+int OnVariable(int, readstat_variable_t* variable, const char* labels, void* context) {
+  TStatRun& run = RunOf(context);
+  if (!run.Writing) run.Dictionary.Variables.push_back(VariableOf(variable, labels));
+  return READSTAT_HANDLER_OK;
+}
+
+int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
+  TStatRun& run = RunOf(context);
+  const auto index = static_cast<std::size_t>(readstat_variable_get_index(variable));
+  if (!ReadItemColumns(run)) return READSTAT_HANDLER_ABORT;
+  if (index == 0) {
+    run.Case = observation;
+    run.FirstValue.clear();
+    if (run.Writing && readstat_begin_row(run.Writer.Writer) != READSTAT_OK) return READSTAT_HANDLER_ABORT;
+  }
+  TStatVariable& kept = run.Dictionary.Variables[index];
+  if (!run.Writing && readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+    const char* text = readstat_string_value(value);
+    kept.Width = std::max(kept.Width, text ? std::strlen(text) : 0);
+  }
+  if (const TItemColumn& item = run.Columns[index]; item.Slot)
+    ReadItem(run, variable, value, item);
+  else if (index == 0)
+    run.FirstValue = ValueText(value);
+  if (run.Writing) {
+    if (const readstat_error_t error = InsertValue(run.Writer.Writer, run.Writer.Input[index], value);
+        error != READSTAT_OK) {
+      run.Failure = ErrorText(error, run.Said);
+      return READSTAT_HANDLER_ABORT;
+    }
+  }
+  return index + 1 == run.Dictionary.Variables.size() ? EndCase(run) : READSTAT_HANDLER_OK;
+}
+
+void OnError(const char* message, void* context) { RunOf(context).Said = message ? message : ""; }
+
+// One pass over the file: the dictionary and the cases.
+readstat_error_t Parse(TStatRun& run, const std::string& path, std::string_view first) {
+  readstat_parser_t* parser = readstat_parser_init();
+  readstat_set_variable_handler(parser, OnVariable);
+  readstat_set_value_handler(parser, OnValue);
+  readstat_set_error_handler(parser, OnError);
+  if (!run.Writing) ReadDictionaryWith(parser);
+  // An old Stata file does not say its encoding; ASCII unless told, so that
+  // other text is refused rather than guessed.
+  const bool old = run.Kind == TInputKind::Stata && StataFormatOf(first) < 118;
+  if (!run.Options.Encoding.empty())
+    readstat_set_file_character_encoding(parser, run.Options.Encoding.c_str());
+  else if (old)
+    readstat_set_file_character_encoding(parser, "US-ASCII");
+  run.Case = -1;
+  run.CasesDone = 0;
+  void* context = static_cast<TDictionaryContext*>(&run);
+  const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
+                                                              : readstat_parse_dta(parser, path.c_str(), context);
+  readstat_parser_free(parser);
+  return error;
+}
+
+// Why the reading stopped, where it was not the program's own choice.
+void StopUnread(TStatRun& run, readstat_error_t error, std::string_view first) {
+  const bool old = run.Kind == TInputKind::Stata && StataFormatOf(first) < 118;
+  if (old && run.Options.Encoding.empty() &&
+      (error == READSTAT_ERROR_CONVERT || error == READSTAT_ERROR_CONVERT_BAD_STRING)) {
+    run.Case = -1;
+    return run.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
+                    " holds text that is not ASCII and does not say its encoding: give it with --encoding "
+                    "(CP1251 for Russian Windows, for one)");
+  }
+  // The case it stopped in, where it had come to the cases.
+  run.Case = run.Case >= 0 ? run.CasesDone : -1;
+  run.FirstValue.clear();
+  run.Stop("cannot be read: " + ErrorText(error, run.Said));
+}
+
+}  // namespace
+
+int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view first, std::string_view inputName,
+                  std::FILE* out, std::FILE* err, const TStatOptions& options) {
+  TStatRun run;
+  run.Options = options;
+  run.Kind = kind;
+  run.InputName = inputName;
+  run.Err = err;
+
+  // First pass: what the file declares, how many cases it holds, how wide
+  // its strings and the problems are once in UTF-8.
+  const readstat_error_t read = Parse(run, path, first);
+  if (run.Status == Unreadable) return run.Status;
+  if (read != READSTAT_OK) {
+    StopUnread(run, read, first);
+    return run.Status;
+  }
+  if (!ReadItemColumns(run)) return run.Status;
+  run.Case = -1;
+  if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
+    run.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) + " cases and holds " +
+             std::to_string(run.Dictionary.Rows));
+    return run.Status;
+  }
+
+  // Second pass: the same cases, written as they are read.
+  if (const std::string failure = BeginWriting(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
+      !failure.empty()) {
+    run.Stop("cannot be written: " + failure);
+    return run.Status;
+  }
+  run.Writing = true;
+  const readstat_error_t again = Parse(run, path, first);
+  if (!run.Failure.empty()) {
+    run.Stop("cannot be written: " + run.Failure);
+    return Unreadable;
+  }
+  if (again != READSTAT_OK) {
+    StopUnread(run, again, first);
+    return Unreadable;
+  }
+  if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
+    run.Case = -1;
+    run.Stop("cannot be written: " + ErrorText(end, run.Said));
+    return Unreadable;
+  }
+  return run.Status;
+}

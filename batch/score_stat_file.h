@@ -1,0 +1,22 @@
+#pragma once
+// Scores an SPSS (.sav, .zsav) or Stata (.dta) file with ReadStat: the
+// same kind of file comes out, every input variable declared and held as
+// it was, the scores added after them.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "batch/input_kind.h"
+#include "batch/score_csv.h"
+
+struct TStatOptions {
+  TScoreOptions Score;
+  std::string Encoding;  // of an old Stata file, which does not say; empty when not given
+};
+
+// Reads the file at `path` twice, the dictionary and the cases, then the
+// cases again as they are written to `out`; problems to `err`, in UTF-8, as
+// "<inputName>: case <n> (<first variable> <value>): <problem>". Nothing is
+// written where the file cannot be read.
+int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view first, std::string_view inputName,
+                  std::FILE* out, std::FILE* err, const TStatOptions& options);

@@ -1,0 +1,170 @@
+#include "batch/stat_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "batch/header.h"
+
+namespace {
+
+// What each added variable holds, as its label says it.
+constexpr struct {
+  std::string_view Name, Label;
+} AddedLabels[] = {
+    {"PF", "Physical Functioning (PF), 0-100"},
+    {"RP", "Role-Physical (RP), 0-100"},
+    {"BP", "Bodily Pain (BP), 0-100"},
+    {"GH", "General Health (GH), 0-100"},
+    {"VT", "Vitality (VT), 0-100"},
+    {"SF", "Social Functioning (SF), 0-100"},
+    {"RE", "Role-Emotional (RE), 0-100"},
+    {"MH", "Mental Health (MH), 0-100"},
+    {"PCS", "Physical Component Summary (PCS), norm-based: mean 50, SD 10"},
+    {"MCS", "Mental Component Summary (MCS), norm-based: mean 50, SD 10"},
+    {"PF_T", "Physical Functioning (PF), T-score: mean 50, SD 10"},
+    {"RP_T", "Role-Physical (RP), T-score: mean 50, SD 10"},
+    {"BP_T", "Bodily Pain (BP), T-score: mean 50, SD 10"},
+    {"GH_T", "General Health (GH), T-score: mean 50, SD 10"},
+    {"VT_T", "Vitality (VT), T-score: mean 50, SD 10"},
+    {"SF_T", "Social Functioning (SF), T-score: mean 50, SD 10"},
+    {"RE_T", "Role-Emotional (RE), T-score: mean 50, SD 10"},
+    {"MH_T", "Mental Health (MH), T-score: mean 50, SD 10"},
+    {"items_missing", "Scored items missing or invalid, 0-35"},
+    {"problems", "Problems reported"},
+};
+
+std::string LabelOf(std::string_view name) {
+  for (const auto& added : AddedLabels)
+    if (added.Name == name) return std::string(added.Label);
+  return "";
+}
+
+ssize_t WriteBytes(const void* data, size_t size, void* context) {
+  auto* out = static_cast<std::FILE*>(context);
+  return std::fwrite(data, 1, size, out) == size ? static_cast<ssize_t>(size) : -1;
+}
+
+// A numeric format, SPSS's or Stata's, of `width` places with `decimals` after the point.
+std::string NumberFormat(TInputKind kind, int width, int decimals) {
+  std::string format(1, kind == TInputKind::Spss ? 'F' : '%');
+  format += std::to_string(width);
+  format += '.';
+  format += std::to_string(decimals);
+  if (kind == TInputKind::Stata) format += 'f';
+  return format;
+}
+
+// A string format of `width` bytes.
+std::string TextFormat(TInputKind kind, std::size_t width) {
+  std::string format(1, kind == TInputKind::Spss ? 'A' : '%');
+  format += std::to_string(width);
+  if (kind == TInputKind::Stata) format += 's';
+  return format;
+}
+
+void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
+  for (const TValueLabel& entry : labels.Labels) {
+    const readstat_value_t& value = entry.Value;
+    if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING)
+      readstat_label_string_value(set, entry.Text.c_str(), entry.Label.c_str());
+    else if (readstat_value_is_tagged_missing(value))
+      readstat_label_tagged_value(set, readstat_value_tag(value), entry.Label.c_str());
+    else if (value.type == READSTAT_TYPE_DOUBLE || value.type == READSTAT_TYPE_FLOAT)
+      readstat_label_double_value(set, readstat_double_value(value), entry.Label.c_str());
+    else
+      readstat_label_int32_value(set, readstat_int32_value(value), entry.Label.c_str());
+  }
+}
+
+readstat_variable_t* AddVariable(readstat_writer_t* writer, const TStatVariable& variable, TInputKind kind,
+                                 const std::map<std::string, readstat_label_set_t*>& sets) {
+  const bool text = readstat_type_class(variable.Type) == READSTAT_TYPE_CLASS_STRING;
+  // Stata's long strings are written as plain strings of the width their values take.
+  const readstat_type_t type = variable.Type == READSTAT_TYPE_STRING_REF ? READSTAT_TYPE_STRING : variable.Type;
+  std::size_t width = text ? std::max<std::size_t>(variable.Width, 1) : 0;
+  // SPSS readers drop the value labels of a string whose width is not a whole number of 8-byte segments.
+  if (text && kind == TInputKind::Spss && !variable.LabelSet.empty()) width = (width + 7) / 8 * 8;
+  readstat_variable_t* added = readstat_add_variable(writer, variable.Name.c_str(), type, width);
+  readstat_variable_set_label(added, variable.Label.empty() ? nullptr : variable.Label.c_str());
+  std::string format = variable.Format;
+  if (text && width != variable.DeclaredWidth) format = TextFormat(kind, width);
+  if (!format.empty()) readstat_variable_set_format(added, format.c_str());
+  if (const auto set = sets.find(variable.LabelSet); set != sets.end())
+    readstat_variable_set_label_set(added, set->second);
+  readstat_variable_set_measure(added, variable.Measure);
+  // ReadStat reads no alignment: numbers right, strings left, as SPSS and PSPP set them.
+  readstat_variable_set_alignment(added, variable.Alignment != READSTAT_ALIGNMENT_UNKNOWN ? variable.Alignment
+                                         : text                                        ? READSTAT_ALIGNMENT_LEFT
+                                                                                       : READSTAT_ALIGNMENT_RIGHT);
+  if (variable.DisplayWidth > 0) readstat_variable_set_display_width(added, variable.DisplayWidth);
+  for (const TMissingRange& range : variable.Missing) {
+    if (text && range.TextLow == range.TextHigh)
+      readstat_variable_add_missing_string_value(added, range.TextLow.c_str());
+    else if (text)
+      readstat_variable_add_missing_string_range(added, range.TextLow.c_str(), range.TextHigh.c_str());
+    else if (range.Low == range.High)
+      readstat_variable_add_missing_double_value(added, range.Low);
+    else
+      readstat_variable_add_missing_double_range(added, range.Low, range.High);
+  }
+  return added;
+}
+
+}  // namespace
+
+TStatWriter::~TStatWriter() {
+  if (Writer) readstat_writer_free(Writer);
+}
+
+std::string ErrorText(readstat_error_t error, const std::string& said) {
+  std::string text = readstat_error_message(error);
+  if (!said.empty() && said != text) text += " (" + said + ")";
+  return text;
+}
+
+std::string BeginWriting(TStatWriter& out, const TStatDictionary& dictionary, TInputKind kind,
+                         const TScoreOptions& options, std::size_t problemsWidth, std::FILE* stream) {
+  out.Out = stream;
+  out.Writer = readstat_writer_init();
+  readstat_writer_t* writer = out.Writer;
+  readstat_set_data_writer(writer, WriteBytes);
+
+  std::map<std::string, readstat_label_set_t*> sets;
+  for (const TLabelSet& labels : dictionary.LabelSets) {
+    readstat_label_set_t* set = readstat_add_label_set(writer, labels.Type, labels.Name.c_str());
+    AddLabels(set, labels);
+    sets[labels.Name] = set;
+  }
+  for (const TStatVariable& variable : dictionary.Variables) out.Input.push_back(AddVariable(writer, variable, kind, sets));
+
+  for (std::string_view name : ScoreColumnNames(options.NormBased)) {
+    const std::string label = LabelOf(name);
+    readstat_variable_t* added = nullptr;
+    if (name == "problems") {
+      added = readstat_add_variable(writer, "problems", READSTAT_TYPE_STRING, std::max<std::size_t>(problemsWidth, 1));
+      readstat_variable_set_measure(added, READSTAT_MEASURE_NOMINAL);
+    } else {
+      added = readstat_add_variable(writer, std::string(name).c_str(), READSTAT_TYPE_DOUBLE, 0);
+      const bool count = name == "items_missing";
+      const int decimals = count ? 0 : options.Decimals;
+      readstat_variable_set_format(added, NumberFormat(kind, count ? 2 : decimals + 5, decimals).c_str());
+      readstat_variable_set_measure(added, READSTAT_MEASURE_SCALE);
+    }
+    readstat_variable_set_label(added, label.c_str());
+    out.Added.push_back(added);
+  }
+
+  if (!dictionary.FileLabel.empty()) readstat_writer_set_file_label(writer, dictionary.FileLabel.c_str());
+  for (const std::string& note : dictionary.Notes) readstat_add_note(writer, note.c_str());
+  readstat_error_t error = READSTAT_OK;
+  if (kind == TInputKind::Spss) {
+    readstat_writer_set_compression(writer, dictionary.Compression);
+    error = readstat_begin_writing_sav(writer, stream, dictionary.Rows);
+  } else {
+    // Format 118 holds UTF-8 and up to 32,767 variables; 119 more.
+    readstat_writer_set_file_format_version(writer, out.Input.size() + out.Added.size() > 32767 ? 119 : 118);
+    error = readstat_begin_writing_dta(writer, stream, dictionary.Rows);
+  }
+  return error == READSTAT_OK ? "" : ErrorText(error, "");
+}
