@@ -60,9 +60,13 @@ struct TStatRun : TDictionaryContext {
 
 TStatRun& RunOf(void* context) { return static_cast<TStatRun&>(*static_cast<TDictionaryContext*>(context)); }
 
-// As few digits as give the number back.
+// A whole number as one; any other in as few digits as give it back.
 std::string NumberText(double number) {
   char text[32];
+  if (number == std::floor(number) && std::fabs(number) < 1e15) {
+    std::snprintf(text, sizeof text, "%.0f", number);
+    return text;
+  }
   for (int digits = 1; digits <= 17; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, number);
     if (std::strtod(text, nullptr) == number) break;

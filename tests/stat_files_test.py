@@ -1,0 +1,244 @@
+#!/usr/bin/python3
+"""SPSS and Stata files made by the programs researchers use, scored by
+sf36-score and read back by them: PSPP makes a .sav and a .zsav (Cyrillic
+labels, declared missing codes, empty cells, invalid values, an item stored
+as text, a date, a long Cyrillic string with value labels) and reads the
+outputs back; pandas writes a .dta and reads its output back. The scores
+must equal those of the same respondents scored from CSV, every input cell
+and declaration must be as it was, and damaged files must stop the run with
+status 2 and no output file.
+
+stat_files_test.py SF36_SCORE"""
+import csv
+import io
+import os
+import random
+import struct
+import subprocess
+import sys
+import tempfile
+
+LAST_CODE = [5, 5] + [3] * 10 + [2] * 4 + [2] * 3 + [5, 6, 5] + [6] * 9 + [5] + [5] * 4
+SCORES = ["PF", "RP", "BP", "GH", "VT", "SF", "RE", "MH", "PCS", "MCS", "items_missing"]
+TEXT_ITEM = 20  # stored as a string, as some data entry does
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def respondents():
+    """Each a dict: id, name, comment, visit (day, month, year), and items
+    1..36 as ('code', n), ('empty',), ('declared', n) or ('invalid', text)."""
+    rng = random.Random(21)
+    names = ["Иванов Иван Иванович", "Петрова Анна", "Smith, John", "Сидоров"]
+    people = []
+    for n in range(1, 31):
+        items = {}
+        for item in range(1, 37):
+            roll = rng.random()
+            if roll < 0.05:
+                items[item] = ("empty",)
+            elif roll < 0.08 and item in (1, 2, 3):
+                items[item] = ("declared", {1: 9, 2: rng.choice([98, 99]), 3: rng.randint(90, 120)}[item])
+            else:
+                items[item] = ("code", rng.randint(1, LAST_CODE[item - 1]))
+        people.append({"id": 100 + n, "name": names[n % 4], "comment": "нет" if n % 3 else "Жалобы на боли в спине после работы в саду, " * 2,
+                       "visit": (n % 28 + 1, n % 12 + 1, 2026), "items": items})
+    people[4]["items"][1] = ("invalid", "7")
+    people[9]["items"][5] = ("invalid", "2.5")
+    people[14]["items"][TEXT_ITEM] = ("invalid", "да")
+    for item in range(1, 37):
+        people[19]["items"][item] = ("empty",)
+    return people
+
+
+def csv_cell(value):
+    kind = value[0]
+    return str(value[1]) if kind in ("code", "invalid") else ""
+
+
+def score_csv(scorer, people, work):
+    """The same respondents as CSV: declared missing codes are empty cells."""
+    path = os.path.join(work, "same.csv")
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        writer = csv.writer(f)
+        writer.writerow(["id"] + ["q%d" % i for i in range(1, 37)])
+        for p in people:
+            writer.writerow([p["id"]] + [csv_cell(p["items"][i]) for i in range(1, 37)])
+    done = subprocess.run([scorer, path], capture_output=True, text=True)
+    rows = list(csv.DictReader(io.StringIO(done.stdout)))
+    return {int(r["id"]): r for r in rows}
+
+
+def pspp(work, syntax):
+    path = os.path.join(work, "job.sps")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("SET LOCALE='UTF-8'.\n" + syntax)
+    done = subprocess.run(["pspp", "-O", "format=txt", path], cwd=work, capture_output=True, text=True)
+    if done.returncode != 0 or "error:" in done.stdout:
+        fail("PSPP:\n" + done.stdout + done.stderr)
+    return done.stdout
+
+
+def pspp_data_line(p):
+    cells = [str(p["id"]), p["name"], p["comment"].strip(), "%02d.%02d.%04d" % p["visit"]]
+    for item in range(1, 37):
+        value = p["items"][item]
+        cells.append(csv_cell(value) if value[0] != "declared" else str(value[1]))
+    return ";".join(cells)
+
+
+def make_sav(work, people):
+    items = " ".join("q%d (%s)" % (i, "A4" if i == TEXT_ITEM else "F3.1" if i == 5 else "F3.0") for i in range(1, 37))
+    data = "\n".join(pspp_data_line(p) for p in people)
+    pspp(work, """DATA LIST LIST (";") /id (F4.0) name (A40) comment (A100) visit (EDATE10) %s.
+BEGIN DATA.
+%s
+END DATA.
+VARIABLE LABELS q1 'Общее состояние здоровья' name 'ФИО респондента' comment 'Комментарий'.
+VALUE LABELS q1 1 'Отличное' 2 'Очень хорошее' 3 'Хорошее' 4 'Посредственное' 5 'Плохое' 9 'Отказ'
+ /comment 'нет' 'Нет комментария'.
+MISSING VALUES q1 (9) q2 (98, 99) q3 (90 THRU HI) q%d ('x').
+FORMATS visit (DATE11).
+SAVE OUTFILE='in.sav'.
+SAVE OUTFILE='in.zsav' /ZCOMPRESSED.
+""" % (items, data, TEXT_ITEM))
+
+
+def pspp_cells(work, name):
+    """The file's cells as PSPP writes them in its variables' formats."""
+    pspp(work, "GET FILE='%s'.\nSAVE TRANSLATE /OUTFILE='%s.csv' /TYPE=CSV /REPLACE /FIELDNAMES "
+               "/TEXTOPTIONS FORMAT=VARIABLE.\n" % (name, name))
+    with open(os.path.join(work, name + ".csv"), encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def compare_scores(kind, rows, by_csv):
+    """Each figure as from CSV, to its last decimal: both are the same decimal read as a number."""
+    for row in rows:
+        expected = by_csv[int(float(row["id"]))]
+        for name in SCORES:
+            got, want = row[name].strip(), expected[name]
+            empty = got in ("", ".")
+            if (empty and want == "") or (not empty and want != "" and float(got) == float(want)):
+                continue
+            fail("%s: respondent %s, %s: %r, from CSV %r" % (kind, row["id"], name, got, want))
+
+
+def check_spss(scorer, work, people, by_csv):
+    make_sav(work, people)
+    inputs = pspp_cells(work, "in.sav")
+    for name in ("in.sav", "in.zsav"):
+        out = "out" + name[2:]
+        done = subprocess.run([scorer, "-o", os.path.join(work, out), os.path.join(work, name)],
+                              capture_output=True, text=True)
+        if done.returncode != 1:
+            fail("%s: status %d, expected 1 for the invalid cells\n%s" % (name, done.returncode, done.stderr))
+        # Declared missing codes and empty cells are no problem.
+        expected = "".join(os.path.join(work, name) + ": " + line + "\n" for line in (
+            "case 5 (id 105): q1: '7' is not one of 1-5", "case 10 (id 110): q5: '2.5' is not one of 1-3",
+            "case 15 (id 115): q%d: 'да' is not one of 1-5" % TEXT_ITEM, "case 20 (id 120): no item answered"))
+        if done.stderr != expected:
+            fail("%s reported:\n%s\nexpected:\n%s" % (name, done.stderr, expected))
+        with open(os.path.join(work, out), "rb") as f:
+            magic = f.read(4)
+        if magic != (b"$FL3" if name.endswith("zsav") else b"$FL2"):
+            fail("%s came back as %r" % (out, magic))
+        rows = pspp_cells(work, out)
+        if len(rows) != len(inputs):
+            fail("%s: %d cases read back, %d went in" % (out, len(rows), len(inputs)))
+        for before, after in zip(inputs, rows):
+            for column, cell in before.items():
+                if after.get(column) != cell:
+                    fail("%s: %s of respondent %s was %r, came back %r" % (out, column, before["id"], cell,
+                                                                            after.get(column)))
+        compare_scores(out, rows, by_csv)
+        dictionary = pspp(work, "GET FILE='%s'.\nDISPLAY DICTIONARY.\n" % out)
+        if "warning" in dictionary:
+            fail("PSPP warned reading %s:\n%s" % (out, dictionary))
+        for shown in ("Общее", "ФИО", "Отличное", "Отказ", "Нет комментария", "98; 99", "90 THRU", "HIGHEST", "\"x   \"",
+                      "Physical", "DATE11", "A104", "A40", "F7.2"):
+            if shown not in dictionary:
+                fail("%s: PSPP's dictionary does not show %r:\n%s" % (out, shown, dictionary))
+    print("PSPP read back .sav and .zsav: %d cases, every cell, label and missing code as it went in, "
+          "the scores as from CSV" % len(inputs))
+
+
+def check_stata(scorer, work, people, by_csv):
+    import numpy as np
+    import pandas as pd
+    frame = {"id": [p["id"] for p in people], "name": [p["name"] for p in people]}
+    for item in range(1, 37):
+        column = []
+        for p in people:
+            value = p["items"][item]
+            if value[0] == "code":
+                column.append(float(value[1]))
+            elif value[0] == "invalid" and item != TEXT_ITEM:
+                column.append(float(value[1]))
+            else:
+                column.append(np.nan)
+        frame["q%d" % item] = column
+    frame["q%d" % TEXT_ITEM] = [csv_cell(p["items"][TEXT_ITEM]) for p in people]
+    data = pd.DataFrame(frame)
+    path = os.path.join(work, "in.dta")
+    data.to_stata(path, version=118, write_index=False, variable_labels={"name": "ФИО респондента"})
+    done = subprocess.run([scorer, "-o", os.path.join(work, "out.dta"), path], capture_output=True, text=True)
+    if done.returncode != 1:
+        fail("in.dta: status %d\n%s" % (done.returncode, done.stderr))
+    back = pd.read_stata(os.path.join(work, "out.dta"))
+    reader = pd.io.stata.StataReader(os.path.join(work, "out.dta"))
+    labels = reader.variable_labels()
+    reader.close()
+    if labels.get("name") != "ФИО респондента" or not labels.get("PF", "").startswith("Physical Functioning"):
+        fail("out.dta: labels %r" % labels)
+    for column in data.columns:
+        if not data[column].equals(back[column].astype(data[column].dtype)):
+            fail("out.dta: column %s came back as %r" % (column, list(back[column])))
+    rows = []
+    for _, row in back.iterrows():
+        rows.append({name: "" if pd.isna(row[name]) else repr(float(row[name])) for name in SCORES}
+                    | {"id": str(row["id"])})
+    compare_scores("out.dta", rows, by_csv)
+    print("pandas read back the .dta: every column as it went in, the labels, the scores as from CSV")
+
+
+def damaged(scorer, work):
+    """Truncated at each part of the file, a header field broken, more cases said than held."""
+    with open(os.path.join(work, "in.sav"), "rb") as f:
+        whole = f.read()
+    dictionary_end = whole.find(struct.pack("<ii", 999, 0)) + 8
+    cases = struct.unpack_from("<i", whole, 80)[0]
+    variants = {"header only": whole[:176], "inside the file header": whole[:60],
+                "inside the dictionary": whole[:(176 + dictionary_end) // 2],
+                "at the dictionary's end": whole[:dictionary_end],
+                "inside the cases": whole[:(dictionary_end + len(whole)) // 2], "one byte short": whole[:-1],
+                "layout code broken": whole[:64] + b"\xff\xff\xff\x7f" + whole[68:],
+                "more cases said than held": whole[:80] + struct.pack("<i", cases + 3) + whole[84:]}
+    with open(os.path.join(work, "in.dta"), "rb") as f:
+        stata = f.read()
+    variants["Stata, inside the cases"] = stata[:len(stata) * 2 // 3]
+    variants["Stata, header only"] = stata[:200]
+    for name, data in variants.items():
+        path = os.path.join(work, "damaged")
+        with open(path, "wb") as f:
+            f.write(data)
+        out = os.path.join(work, "damaged.out")
+        done = subprocess.run([scorer, "-o", out, path], capture_output=True, text=True)
+        if done.returncode != 2 or os.path.exists(out) or "cannot be read" not in done.stderr:
+            fail("%s: status %d, output %s, said %r" % (name, done.returncode, os.path.exists(out), done.stderr))
+    print("%d damaged files: status 2, no output file, ReadStat's account" % len(variants))
+
+
+def main(scorer, work):
+    people = respondents()
+    by_csv = score_csv(scorer, people, work)
+    check_spss(scorer, work, people, by_csv)
+    check_stata(scorer, work, people, by_csv)
+    damaged(scorer, work)
+
+
+with tempfile.TemporaryDirectory() as folder:
+    main(sys.argv[1], folder)
