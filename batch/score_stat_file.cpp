@@ -18,6 +18,7 @@ namespace {
 struct TItemColumn {
   Code* Slot = nullptr;  // where its code goes in Record; none for a variable passed through
   int LastCode = 0;
+  bool Declared = false;  // whether the variable declares missing values
 };
 
 struct TStatRun : TDictionaryContext {
@@ -37,7 +38,11 @@ struct TStatRun : TDictionaryContext {
   long Case = -1;
   long CasesDone = 0;
   TResponses Record{};
-  std::string FirstValue;  // of the file's first variable, where it is no item
+  // The file's first variable, where it is no item, for the messages; its
+  // text is made only for a message.
+  bool FirstShown = false;
+  readstat_value_t First{};
+  std::string FirstText;
   std::vector<std::string> Problems;
   std::size_t ProblemsWidth = 0;
 
@@ -45,7 +50,7 @@ struct TStatRun : TDictionaryContext {
     std::string message(InputName);
     if (Case >= 0) {
       message += ": case " + std::to_string(Case + 1);
-      if (!FirstValue.empty()) message += " (" + Dictionary.Variables.front().Name + " " + FirstValue + ")";
+      if (FirstShown) message += " (" + Dictionary.Variables.front().Name + " " + FirstValueText() + ")";
     }
     message += ": ";
     message += problem;
@@ -56,6 +61,7 @@ struct TStatRun : TDictionaryContext {
     Report(problem);
     Status = Unreadable;
   }
+  std::string FirstValueText() const;
 };
 
 TStatRun& RunOf(void* context) { return static_cast<TStatRun&>(*static_cast<TDictionaryContext*>(context)); }
@@ -84,6 +90,10 @@ std::string ValueText(readstat_value_t value) {
   return NumberText(readstat_double_value(value));
 }
 
+std::string TStatRun::FirstValueText() const {
+  return First.type == READSTAT_TYPE_STRING || First.type == READSTAT_TYPE_STRING_REF ? FirstText : ValueText(First);
+}
+
 // Which variable holds which item, once the variables are all known.
 bool ReadItemColumns(TStatRun& run) {
   if (run.HeaderRead) return run.Status != Unreadable;
@@ -92,8 +102,12 @@ bool ReadItemColumns(TStatRun& run) {
   for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
   const THeader header = ReadHeader(names, run.Options.Score.NormBased);
   for (const std::string& problem : header.Problems) run.Stop(problem);
-  for (int item : header.ItemOf)
-    run.Columns.push_back(item == 0 ? TItemColumn{} : TItemColumn{&ItemCode(run.Record, item), LastCode(item)});
+  for (std::size_t column = 0; column < header.ItemOf.size(); ++column) {
+    const int item = header.ItemOf[column];
+    run.Columns.push_back(item == 0 ? TItemColumn{}
+                                    : TItemColumn{&ItemCode(run.Record, item), LastCode(item),
+                                                  !run.Dictionary.Variables[column].Missing.empty()});
+  }
   return header.Problems.empty();
 }
 
@@ -102,14 +116,16 @@ bool ReadItemColumns(TStatRun& run) {
 void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value_t value, const TItemColumn& item) {
   int code = 0;
   std::string shown;
-  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+  if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
     shown = ValueText(value);
     code = CellCode(shown, item.LastCode);
-  } else if (!readstat_value_is_missing(value, const_cast<readstat_variable_t*>(variable))) {
-    const double number = readstat_double_value(value);
-    code = number >= 1 && number <= item.LastCode && number == std::floor(number) ? static_cast<int>(number)
-                                                                                   : InvalidCell;
-    shown = NumberText(number);
+  } else if (!value.is_system_missing && !value.is_tagged_missing &&
+             !(item.Declared && readstat_value_is_defined_missing(value, const_cast<readstat_variable_t*>(variable)))) {
+    const double number = value.type == READSTAT_TYPE_DOUBLE ? value.v.double_value : readstat_double_value(value);
+    const bool inRange = number >= 1 && number <= item.LastCode;
+    code = inRange && number == static_cast<int>(number) ? static_cast<int>(number) : InvalidCell;
+    if (code == InvalidCell) [[unlikely]]
+      shown = NumberText(number);
   }
   if (code == InvalidCell) {
     run.Problems.push_back(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
@@ -119,18 +135,18 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
 }
 
 readstat_error_t InsertValue(readstat_writer_t* writer, const readstat_variable_t* variable, readstat_value_t value) {
-  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+  if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
     const char* text = readstat_string_value(value);
     return readstat_insert_string_value(writer, variable, text ? text : "");
   }
-  if (readstat_value_is_tagged_missing(value))
-    return readstat_insert_tagged_missing_value(writer, variable, readstat_value_tag(value));
-  if (readstat_value_is_system_missing(value)) return readstat_insert_missing_value(writer, variable);
+  if (value.is_tagged_missing) return readstat_insert_tagged_missing_value(writer, variable, value.tag);
+  if (value.is_system_missing) return readstat_insert_missing_value(writer, variable);
   switch (value.type) {
     case READSTAT_TYPE_INT8: return readstat_insert_int8_value(writer, variable, readstat_int8_value(value));
     case READSTAT_TYPE_INT16: return readstat_insert_int16_value(writer, variable, readstat_int16_value(value));
     case READSTAT_TYPE_INT32: return readstat_insert_int32_value(writer, variable, readstat_int32_value(value));
     case READSTAT_TYPE_FLOAT: return readstat_insert_float_value(writer, variable, readstat_float_value(value));
+    case READSTAT_TYPE_DOUBLE: return readstat_insert_double_value(writer, variable, value.v.double_value);
     default: return readstat_insert_double_value(writer, variable, readstat_double_value(value));
   }
 }
@@ -190,22 +206,25 @@ int OnVariable(int, readstat_variable_t* variable, const char* labels, void* con
 
 int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
   TStatRun& run = RunOf(context);
-  const auto index = static_cast<std::size_t>(readstat_variable_get_index(variable));
-  if (!ReadItemColumns(run)) return READSTAT_HANDLER_ABORT;
+  const auto index = static_cast<std::size_t>(variable->index);
   if (index == 0) {
+    if (!run.HeaderRead && !ReadItemColumns(run)) return READSTAT_HANDLER_ABORT;
     run.Case = observation;
-    run.FirstValue.clear();
     if (run.Writing && readstat_begin_row(run.Writer.Writer) != READSTAT_OK) return READSTAT_HANDLER_ABORT;
   }
-  TStatVariable& kept = run.Dictionary.Variables[index];
-  if (!run.Writing && readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
-    const char* text = readstat_string_value(value);
-    kept.Width = std::max(kept.Width, text ? std::strlen(text) : 0);
+  const bool text = value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF;
+  if (!run.Writing && text) [[unlikely]] {
+    const char* string = readstat_string_value(value);
+    TStatVariable& kept = run.Dictionary.Variables[index];
+    kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
   }
-  if (const TItemColumn& item = run.Columns[index]; item.Slot)
+  if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
-  else if (index == 0)
-    run.FirstValue = ValueText(value);
+  } else if (index == 0) {
+    run.FirstShown = true;
+    run.First = value;
+    if (text) run.FirstText = ValueText(value);
+  }
   if (run.Writing) {
     if (const readstat_error_t error = InsertValue(run.Writer.Writer, run.Writer.Input[index], value);
         error != READSTAT_OK) {
@@ -253,7 +272,7 @@ void StopUnread(TStatRun& run, readstat_error_t error, std::string_view first) {
   }
   // The case it stopped in, where it had come to the cases.
   run.Case = run.Case >= 0 ? run.CasesDone : -1;
-  run.FirstValue.clear();
+  run.FirstShown = false;
   run.Stop("cannot be read: " + ErrorText(error, run.Said));
 }
 
