@@ -2,6 +2,7 @@
 
 #include <readstat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -29,6 +30,8 @@ struct TStatRun : TDictionaryContext {
   int Status = Clean;
   bool HeaderRead = false;
   bool Writing = false;  // the second pass, which writes what it reads
+  bool Unsaid = false;   // an old Stata file, its encoding not given: read as bytes, refused unless ASCII
+  bool NonAsciiValue = false;
   TStatWriter Writer;
   std::vector<TItemColumn> Columns;
   std::string Said;      // what ReadStat's error handler said last
@@ -66,6 +69,10 @@ struct TStatRun : TDictionaryContext {
 
 TStatRun& RunOf(void* context) { return static_cast<TStatRun&>(*static_cast<TDictionaryContext*>(context)); }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // A whole number as one; any other in as few digits as give it back.
 std::string NumberText(double number) {
   char text[32];
@@ -92,6 +99,24 @@ std::string ValueText(readstat_value_t value) {
 
 std::string TStatRun::FirstValueText() const {
   return First.type == READSTAT_TYPE_STRING || First.type == READSTAT_TYPE_STRING_REF ? FirstText : ValueText(First);
+}
+
+// Whether the dictionary's texts and the strings read are all ASCII.
+bool AllAscii(const TStatRun& run) {
+  const TStatDictionary& d = run.Dictionary;
+  bool ascii = !run.NonAsciiValue && IsAscii(d.FileLabel);
+  for (const std::string& note : d.Notes) ascii = ascii && IsAscii(note);
+  for (const TStatVariable& v : d.Variables) ascii = ascii && IsAscii(v.Name) && IsAscii(v.Label) && IsAscii(v.Format);
+  for (const TLabelSet& set : d.LabelSets)
+    for (const TValueLabel& label : set.Labels) ascii = ascii && IsAscii(label.Label) && IsAscii(label.Text);
+  return ascii;
+}
+
+// What the writer could not take.
+std::string Unwritable(const TStatDictionary& dictionary) {
+  for (std::size_t k = 0; k < dictionary.Variables.size(); ++k)
+    if (dictionary.Variables[k].Name.empty()) return "variable " + std::to_string(k + 1) + " has no name";
+  return "";
 }
 
 // Which variable holds which item, once the variables are all known.
@@ -208,7 +233,10 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
   TStatRun& run = RunOf(context);
   const auto index = static_cast<std::size_t>(variable->index);
   if (index == 0) {
-    if (!run.HeaderRead && !ReadItemColumns(run)) return READSTAT_HANDLER_ABORT;
+    // What the cases cannot be read without is settled before the first.
+    if (!run.HeaderRead && ((run.Unsaid && !AllAscii(run)) || !Unwritable(run.Dictionary).empty() ||
+                            !ReadItemColumns(run)))
+      return READSTAT_HANDLER_ABORT;
     run.Case = observation;
     if (run.Writing && readstat_begin_row(run.Writer.Writer) != READSTAT_OK) return READSTAT_HANDLER_ABORT;
   }
@@ -217,6 +245,7 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
     const char* string = readstat_string_value(value);
     TStatVariable& kept = run.Dictionary.Variables[index];
     kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
+    run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
@@ -238,19 +267,18 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
 void OnError(const char* message, void* context) { RunOf(context).Said = message ? message : ""; }
 
 // One pass over the file: the dictionary and the cases.
-readstat_error_t Parse(TStatRun& run, const std::string& path, std::string_view first) {
+readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_parser_t* parser = readstat_parser_init();
   readstat_set_variable_handler(parser, OnVariable);
   readstat_set_value_handler(parser, OnValue);
   readstat_set_error_handler(parser, OnError);
   if (!run.Writing) ReadDictionaryWith(parser);
-  // An old Stata file does not say its encoding; ASCII unless told, so that
-  // other text is refused rather than guessed.
-  const bool old = run.Kind == TInputKind::Stata && StataFormatOf(first) < 118;
+  // An old Stata file does not say its encoding: unless told, its text is
+  // read as it is, to be refused if it is not ASCII, rather than guessed.
   if (!run.Options.Encoding.empty())
     readstat_set_file_character_encoding(parser, run.Options.Encoding.c_str());
-  else if (old)
-    readstat_set_file_character_encoding(parser, "US-ASCII");
+  else if (run.Unsaid)
+    readstat_set_handler_character_encoding(parser, nullptr);
   run.Case = -1;
   run.CasesDone = 0;
   void* context = static_cast<TDictionaryContext*>(&run);
@@ -261,15 +289,7 @@ readstat_error_t Parse(TStatRun& run, const std::string& path, std::string_view 
 }
 
 // Why the reading stopped, where it was not the program's own choice.
-void StopUnread(TStatRun& run, readstat_error_t error, std::string_view first) {
-  const bool old = run.Kind == TInputKind::Stata && StataFormatOf(first) < 118;
-  if (old && run.Options.Encoding.empty() &&
-      (error == READSTAT_ERROR_CONVERT || error == READSTAT_ERROR_CONVERT_BAD_STRING)) {
-    run.Case = -1;
-    return run.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
-                    " holds text that is not ASCII and does not say its encoding: give it with --encoding "
-                    "(CP1251 for Russian Windows, for one)");
-  }
+void StopUnread(TStatRun& run, readstat_error_t error) {
   // The case it stopped in, where it had come to the cases.
   run.Case = run.Case >= 0 ? run.CasesDone : -1;
   run.FirstShown = false;
@@ -285,17 +305,30 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
   run.Kind = kind;
   run.InputName = inputName;
   run.Err = err;
+  run.Unsaid = kind == TInputKind::Stata && StataFormatOf(first) < 118 && options.Encoding.empty();
 
   // First pass: what the file declares, how many cases it holds, how wide
   // its strings and the problems are once in UTF-8.
-  const readstat_error_t read = Parse(run, path, first);
+  const readstat_error_t read = Parse(run, path);
   if (run.Status == Unreadable) return run.Status;
+  const long reached = run.Case;
+  run.Case = -1;
+  if (run.Unsaid && !AllAscii(run)) {
+    run.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
+             " holds text that is not ASCII and does not say its encoding: give it with --encoding "
+             "(CP1251 for Russian Windows, for one)");
+    return run.Status;
+  }
+  if (const std::string problem = Unwritable(run.Dictionary); !problem.empty()) {
+    run.Stop("cannot be read: " + problem);
+    return run.Status;
+  }
   if (read != READSTAT_OK) {
-    StopUnread(run, read, first);
+    run.Case = reached;
+    StopUnread(run, read);
     return run.Status;
   }
   if (!ReadItemColumns(run)) return run.Status;
-  run.Case = -1;
   if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
     run.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) + " cases and holds " +
              std::to_string(run.Dictionary.Rows));
@@ -309,13 +342,13 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
     return run.Status;
   }
   run.Writing = true;
-  const readstat_error_t again = Parse(run, path, first);
+  const readstat_error_t again = Parse(run, path);
   if (!run.Failure.empty()) {
     run.Stop("cannot be written: " + run.Failure);
     return Unreadable;
   }
   if (again != READSTAT_OK) {
-    StopUnread(run, again, first);
+    StopUnread(run, again);
     return Unreadable;
   }
   if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {

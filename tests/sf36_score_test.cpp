@@ -2,54 +2,19 @@
 // and its exit status.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/score_run.h"
 #include "toolkit/cp1251.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path Folder = [] {
-  std::string pattern = (fs::temp_directory_path() / "sf36-score-test-XXXXXX").string();
-  return fs::path(mkdtemp(pattern.data()));
-}();
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-struct TResult {
-  int Status;
-  std::string Out, Err;
-  bool operator==(const TResult&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const TResult& r) {
-  return os << "status " << r.Status << "\n--- stdout\n" << r.Out << "--- stderr\n" << r.Err;
-}
-
-// Runs sf36-score with the input on standard input.
-TResult Score(const std::string& input, const std::string& arguments = "") {
-  WriteFile(Folder / "in.csv", input);
-  const std::string command = std::string(SF36_SCORE) + " " + arguments + " <" + (Folder / "in.csv").string() +
-                              " >" + (Folder / "out").string() + " 2>" + (Folder / "err").string();
-  const int status = std::system(command.c_str());
-  return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};
-}
 
 std::string Join(const std::vector<std::string>& cells, std::string_view delimiter) {
   std::string line;

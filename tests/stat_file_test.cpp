@@ -1,0 +1,192 @@
+// sf36-score on Stata files written here through ReadStat, so that the
+// sanitizers see the path too; PSPP and pandas check it from outside (the
+// tests labelled once). Stata's own kinds of missing value, standard input
+// and old files without an encoding.
+#include <gtest/gtest.h>
+#include <readstat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/score_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A respondent: id, then items 1..36; nullopt is system-missing, a negative
+// number the tagged missing value .a, .b, ... (-1 is .a).
+struct TCase {
+  int Id;
+  std::vector<std::optional<double>> Items;
+};
+
+const std::vector<double> Example = {2, 5, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 2,
+                                     2, 2, 4, 1, 3, 5, 6, 2, 3, 5, 4, 3, 4, 3, 4, 2, 4, 2};
+
+ssize_t Append(const void* data, size_t size, void* context) {
+  static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
+  return static_cast<ssize_t>(size);
+}
+
+std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id") {
+  std::string bytes;
+  readstat_writer_t* writer = readstat_writer_init();
+  readstat_set_data_writer(writer, Append);
+  readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
+  std::vector<readstat_variable_t*> variables = {readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_INT32, 0)};
+  for (int item = 1; item <= 36; ++item) {
+    std::string column = "q";
+    column += std::to_string(item);
+    variables.push_back(readstat_add_variable(writer, column.c_str(), READSTAT_TYPE_DOUBLE, 0));
+  }
+  EXPECT_EQ(readstat_begin_writing_dta(writer, &bytes, static_cast<long>(cases.size())), READSTAT_OK);
+  for (const TCase& c : cases) {
+    readstat_begin_row(writer);
+    readstat_insert_int32_value(writer, variables[0], c.Id);
+    for (int item = 1; item <= 36; ++item) {
+      const auto& value = c.Items[static_cast<std::size_t>(item - 1)];
+      if (!value)
+        readstat_insert_missing_value(writer, variables[item]);
+      else if (*value < 0)
+        readstat_insert_tagged_missing_value(writer, variables[item], static_cast<char>('a' - 1 - *value));
+      else
+        readstat_insert_double_value(writer, variables[item], *value);
+    }
+    readstat_end_row(writer);
+  }
+  readstat_end_writing(writer);
+  readstat_writer_free(writer);
+  return bytes;
+}
+
+// What ReadStat reads back: per case, each variable's value as text (".a" for a tagged missing value).
+struct TReadBack {
+  std::vector<std::string> Names;
+  std::vector<std::vector<std::string>> Cases;
+};
+
+int OnVariable(int, readstat_variable_t* variable, const char*, void* context) {
+  static_cast<TReadBack*>(context)->Names.push_back(readstat_variable_get_name(variable));
+  return READSTAT_HANDLER_OK;
+}
+
+int OnValue(int observation, readstat_variable_t*, readstat_value_t value, void* context) {
+  auto& back = *static_cast<TReadBack*>(context);
+  if (static_cast<std::size_t>(observation) == back.Cases.size()) back.Cases.emplace_back();
+  std::string text;
+  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING)
+    text = readstat_string_value(value);
+  else if (readstat_value_is_tagged_missing(value))
+    text = std::string(".") + readstat_value_tag(value);
+  else if (readstat_value_is_system_missing(value))
+    text = ".";
+  else {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.10g", readstat_double_value(value));
+    text = number;
+  }
+  back.Cases.back().push_back(text);
+  return READSTAT_HANDLER_OK;
+}
+
+TReadBack ReadBack(const std::string& bytes) {
+  WriteFile(Folder / "back.dta", bytes);
+  TReadBack back;
+  readstat_parser_t* parser = readstat_parser_init();
+  readstat_set_variable_handler(parser, OnVariable);
+  readstat_set_value_handler(parser, OnValue);
+  EXPECT_EQ(readstat_parse_dta(parser, (Folder / "back.dta").c_str(), &back), READSTAT_OK);
+  readstat_parser_free(parser);
+  return back;
+}
+
+std::vector<std::optional<double>> Codes(const std::vector<double>& codes) { return {codes.begin(), codes.end()}; }
+
+}  // namespace
+
+TEST(StatFile, StataMissingValuesAndInvalidCellsFromStandardInput) {
+  auto tagged = Codes(Example);
+  tagged[1] = -1;          // question 2 as .a: no answer, no problem
+  tagged[6] = std::nullopt;
+  tagged[7] = -2;          // .b
+  auto invalid = Codes(Example);
+  invalid[0] = 7;
+  invalid[4] = 2.5;
+  const std::string input = StataFile({{101, Codes(Example)}, {102, tagged}, {103, invalid}}, 118);
+  // Standard input is kept in a file of the temporary folder while it is read, and gone afterwards.
+  const fs::path temporary = Folder / "tmp";
+  fs::create_directory(temporary);
+  const TResult result = Score(input, "", "TMPDIR=" + temporary.string());
+  EXPECT_EQ(result.Status, 1);
+  EXPECT_EQ(result.Err,
+            "stdin: case 3 (id 103): q1: '7' is not one of 1-5\nstdin: case 3 (id 103): q5: '2.5' is not one of 1-3\n");
+  EXPECT_TRUE(fs::is_empty(temporary));
+
+  const TReadBack back = ReadBack(result.Out);
+  ASSERT_EQ(back.Names.size(), 37u + 12u);
+  EXPECT_EQ(back.Names[37], "PF");
+  EXPECT_EQ(back.Names.back(), "problems");
+  ASSERT_EQ(back.Cases.size(), 3u);
+  // The input's cells as they were, Stata's tagged missing values too.
+  EXPECT_EQ(back.Cases[1][2], ".a");
+  EXPECT_EQ(back.Cases[1][7], ".");
+  EXPECT_EQ(back.Cases[1][8], ".b");
+  EXPECT_EQ(back.Cases[2][5], "2.5");
+  // The scores of the same respondents scored from CSV.
+  const std::vector<std::string> example = {"95", "100", "61", "77", "60", "62.5", "66.67", "80", "52.81", "45.64", "0", ""};
+  EXPECT_EQ(std::vector<std::string>(back.Cases[0].begin() + 37, back.Cases[0].end()), example);
+  const TResult csv = Score("id,q1,q2,q3,q4,q5,q6,q7,q8,q9,q10,q11,q12,q13,q14,q15,q16,q17,q18,q19,q20,q21,q22,q23,q24,"
+                            "q25,q26,q27,q28,q29,q30,q31,q32,q33,q34,q35,q36\n"
+                            "102,2,,2,3,3,3,,,3,3,3,3,2,2,2,2,1,2,2,2,4,1,3,5,6,2,3,5,4,3,4,3,4,2,4,2\n"
+                            "103,7,5,2,3,2.5,3,3,3,3,3,3,3,2,2,2,2,1,2,2,2,4,1,3,5,6,2,3,5,4,3,4,3,4,2,4,2\n");
+  for (int row = 1; row <= 2; ++row) {
+    std::vector<std::string> cells;
+    std::string line = csv.Out.substr(0, csv.Out.size() - 1);
+    for (int skip = 0; skip < row; ++skip) line = line.substr(line.find('\n') + 1);
+    line = line.substr(0, line.find('\n'));
+    for (std::size_t at = 0, next; at <= line.size(); at = next + 1) {
+      next = std::min(line.find(',', at), line.size());
+      cells.push_back(line.substr(at, next - at));
+    }
+    for (int k = 0; k < 11; ++k) {
+      const std::string& figure = cells[static_cast<std::size_t>(37 + k)];
+      const std::string& read = back.Cases[static_cast<std::size_t>(row)][static_cast<std::size_t>(37 + k)];
+      EXPECT_EQ(read == "." ? std::nan("") : std::stod(read), figure.empty() ? std::nan("") : std::stod(figure))
+          << "case " << row + 1 << ", added column " << k;
+    }
+  }
+}
+
+TEST(StatFile, OldStataFilesNeedTheirEncoding) {
+  // Format 114 holds no encoding; a name in Cyrillic, as Windows-1251 would have it, put in
+  // after ReadStat has written the file (it cannot write such a name in this format).
+  std::string input = StataFile({{1, Codes(Example)}}, 114, "NAM");
+  const std::size_t name = input.find(std::string("NAM\0", 4));
+  ASSERT_NE(name, std::string::npos);
+  input.replace(name, 3, "\xD4\xC8\xCE");
+  EXPECT_EQ(Score(input, "-o " + (Folder / "old.dta").string()),
+            (TResult{2, "",
+                     "stdin: a Stata file of format 114 holds text that is not ASCII and does not say its encoding: "
+                     "give it with --encoding (CP1251 for Russian Windows, for one)\n"}));
+  EXPECT_FALSE(fs::exists(Folder / "old.dta"));
+  EXPECT_EQ(Score(input, "--encoding CP1251 -o " + (Folder / "old.dta").string()), (TResult{0, "", ""}));
+  EXPECT_EQ(ReadBack(ReadFile(Folder / "old.dta")).Names[0], "ФИО");
+}
+
+TEST(StatFile, DamagedFilesLeaveNoOutput) {
+  const std::string whole = StataFile({{1, Codes(Example)}, {2, Codes(Example)}}, 118);
+  // In the file's header, in its dictionary, inside its cases.
+  const std::size_t cases = whole.find("<data>") + 6;
+  ASSERT_NE(cases, std::string::npos + 6);
+  for (const std::size_t size : {std::size_t{50}, cases / 2, cases + 40}) {
+    SCOPED_TRACE(size);
+    const TResult result = Score(whole.substr(0, size), "-o " + (Folder / "damaged.dta").string());
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_NE(result.Err.find("cannot be read"), std::string::npos) << result.Err;
+    EXPECT_FALSE(fs::exists(Folder / "damaged.dta"));
+  }
+}
