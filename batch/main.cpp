@@ -39,12 +39,12 @@ int ScoreTo(TInput& input, const TCommandLine& line, std::FILE* out) {
       return Fail(problem);
     path = copy.Path;
   }
-  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding});
+  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv});
 }
 
 int ScoreInto(TInput& input, const TCommandLine& line) {
   if (line.Output.empty()) {
-    if (input.Kind != TInputKind::Csv && isatty(fileno(stdout)))
+    if (input.Kind != TInputKind::Csv && !line.Csv && isatty(fileno(stdout)))
       return Fail("an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file");
     const int status = ScoreTo(input, line, stdout);
     if (std::fflush(stdout) != 0) return Fail(std::string("cannot write: ") + std::strerror(errno));

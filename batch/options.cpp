@@ -15,6 +15,8 @@ const char* const Usage =
     "  --decimal-mark , | .\n"
     "                 the scores' decimal mark (default: a comma after semicolons\n"
     "                 or where the input's decimals have commas, a point otherwise)\n"
+    "  --format csv   an SPSS or Stata file scored into CSV (UTF-8), its cells as\n"
+    "                 PSPP's SAVE TRANSLATE /TYPE=CSV writes them\n"
     "  --encoding NAME\n"
     "                 the encoding of a Stata file older than format 118, which\n"
     "                 does not say it (CP1251, for one)\n"
@@ -71,6 +73,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--decimal-mark", arguments, i, value)) {
       if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
       else line.Score.DecimalMark = value[0];
+    } else if (TakesValue("--format", arguments, i, value)) {
+      if (value != "csv") line.Error = "--format takes csv";
+      else line.Csv = true;
     } else if (TakesValue("--encoding", arguments, i, value)) {
       if (value.empty() || value.size() > 40 ||
           value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:") != std::string::npos)

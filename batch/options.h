@@ -10,6 +10,7 @@ struct TCommandLine {
   std::string Input = "-";   // "-" for standard input
   std::string Output;        // empty for standard output
   std::string Encoding;      // of an old Stata file; empty when not given
+  bool Csv = false;          // --format csv: an SPSS or Stata file scored into CSV
   bool Help = false;
   bool Version = false;
   std::string Error;         // set when the arguments make no sense

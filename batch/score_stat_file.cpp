@@ -10,6 +10,7 @@
 #include "batch/cell_code.h"
 #include "batch/header.h"
 #include "batch/record_figures.h"
+#include "batch/stat_csv.h"
 #include "batch/stat_dictionary.h"
 #include "batch/stat_writer.h"
 #include "scoring/items.h"
@@ -33,6 +34,8 @@ struct TStatRun : TDictionaryContext {
   bool Unsaid = false;   // an old Stata file, its encoding not given: read as bytes, refused unless ASCII
   bool NonAsciiValue = false;
   TStatWriter Writer;
+  std::FILE* Out = nullptr;
+  std::string Line;      // with --format csv, the case being written
   std::vector<TItemColumn> Columns;
   std::string Said;      // what ReadStat's error handler said last
   std::string Failure;   // why the writing stopped
@@ -182,9 +185,27 @@ std::string Joined(const std::vector<std::string>& problems) {
   return joined;
 }
 
+void WriteCsvScores(TStatRun& run, const TRecordFigures& figures, double unit, const std::string& problems) {
+  for (int k = 0; k < figures.Count; ++k) {
+    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
+      AppendCsvNumber(run.Line, static_cast<double>(*scaled) / unit, false);
+    else
+      run.Line += ", ";
+  }
+  AppendCsvNumber(run.Line, figures.ItemsMissing, false);
+  AppendCsvText(run.Line, problems, false);
+  run.Line += '\n';
+  std::fwrite(run.Line.data(), 1, run.Line.size(), run.Out);
+  run.Line.clear();
+}
+
 readstat_error_t WriteScores(TStatRun& run, const std::string& problems) {
   const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
   const double unit = std::pow(10.0, run.Options.Score.Decimals);
+  if (run.Options.Csv) {
+    WriteCsvScores(run, figures, unit, problems);
+    return READSTAT_OK;
+  }
   readstat_writer_t* writer = run.Writer.Writer;
   const std::vector<readstat_variable_t*>& added = run.Writer.Added;
   readstat_error_t error = READSTAT_OK;
@@ -238,7 +259,8 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
                             !ReadItemColumns(run)))
       return READSTAT_HANDLER_ABORT;
     run.Case = observation;
-    if (run.Writing && readstat_begin_row(run.Writer.Writer) != READSTAT_OK) return READSTAT_HANDLER_ABORT;
+    if (run.Writing && !run.Options.Csv && readstat_begin_row(run.Writer.Writer) != READSTAT_OK)
+      return READSTAT_HANDLER_ABORT;
   }
   const bool text = value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF;
   if (!run.Writing && text) [[unlikely]] {
@@ -254,7 +276,9 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
     run.First = value;
     if (text) run.FirstText = ValueText(value);
   }
-  if (run.Writing) {
+  if (run.Writing && run.Options.Csv) {
+    AppendCsvCell(run.Line, value, run.Dictionary.Variables[index].Format, index == 0);
+  } else if (run.Writing) {
     if (const readstat_error_t error = InsertValue(run.Writer.Writer, run.Writer.Input[index], value);
         error != READSTAT_OK) {
       run.Failure = ErrorText(error, run.Said);
@@ -336,8 +360,17 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
   }
 
   // Second pass: the same cases, written as they are read.
-  if (const std::string failure = BeginWriting(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
-      !failure.empty()) {
+  run.Out = out;
+  if (options.Csv) {
+    for (const TStatVariable& variable : run.Dictionary.Variables)
+      AppendCsvText(run.Line, variable.Name, run.Line.empty());
+    for (std::string_view name : ScoreColumnNames(options.Score.NormBased)) AppendCsvText(run.Line, name, false);
+    run.Line += '\n';
+    std::fwrite(run.Line.data(), 1, run.Line.size(), out);
+    run.Line.clear();
+  } else if (const std::string failure =
+                 BeginWriting(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
+             !failure.empty()) {
     run.Stop("cannot be written: " + failure);
     return run.Status;
   }
@@ -351,6 +384,7 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
     StopUnread(run, again);
     return Unreadable;
   }
+  if (options.Csv) return run.Status;
   if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
     run.Case = -1;
     run.Stop("cannot be written: " + ErrorText(end, run.Said));

@@ -12,6 +12,7 @@
 struct TStatOptions {
   TScoreOptions Score;
   std::string Encoding;  // of an old Stata file, which does not say; empty when not given
+  bool Csv = false;      // CSV out, as PSPP's SAVE TRANSLATE /TYPE=CSV writes it, rather than the input's kind
 };
 
 // Reads the file at `path` twice, the dictionary and the cases, then the

@@ -23,6 +23,7 @@ set(SF36_BATCH_SOURCES
   batch/record_figures.cpp
   batch/score_csv.cpp
   batch/score_stat_file.cpp
+  batch/stat_csv.cpp
   batch/stat_dictionary.cpp
   batch/stat_writer.cpp
   batch/text_encoding.cpp

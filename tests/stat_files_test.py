@@ -83,7 +83,9 @@ def pspp(work, syntax):
 
 
 def pspp_data_line(p):
-    cells = [str(p["id"]), p["name"], p["comment"].strip(), "%02d.%02d.%04d" % p["visit"]]
+    day, month, year = p["visit"]
+    cells = [str(p["id"]), p["name"], p["comment"].strip(), "%02d.%02d.%04d" % p["visit"],
+             "%04d-%02d-%02d %02d:%02d:%02d" % (year, month, day, day % 24, month * 3, 59), "%d:%02d:07" % (day, month)]
     for item in range(1, 37):
         value = p["items"][item]
         cells.append(csv_cell(value) if value[0] != "declared" else str(value[1]))
@@ -93,7 +95,7 @@ def pspp_data_line(p):
 def make_sav(work, people):
     items = " ".join("q%d (%s)" % (i, "A4" if i == TEXT_ITEM else "F3.1" if i == 5 else "F3.0") for i in range(1, 37))
     data = "\n".join(pspp_data_line(p) for p in people)
-    pspp(work, """DATA LIST LIST (";") /id (F4.0) name (A40) comment (A100) visit (EDATE10) %s.
+    pspp(work, """DATA LIST LIST (";") /id (F4.0) name (A40) comment (A100) visit (EDATE10) seen (YMDHMS19) took (TIME8) %s.
 BEGIN DATA.
 %s
 END DATA.
@@ -101,7 +103,7 @@ VARIABLE LABELS q1 'Общее состояние здоровья' name 'ФИО
 VALUE LABELS q1 1 'Отличное' 2 'Очень хорошее' 3 'Хорошее' 4 'Посредственное' 5 'Плохое' 9 'Отказ'
  /comment 'нет' 'Нет комментария'.
 MISSING VALUES q1 (9) q2 (98, 99) q3 (90 THRU HI) q%d ('x').
-FORMATS visit (DATE11).
+FORMATS visit (DATE11) seen (DATETIME20).
 SAVE OUTFILE='in.sav'.
 SAVE OUTFILE='in.zsav' /ZCOMPRESSED.
 """ % (items, data, TEXT_ITEM))
@@ -155,6 +157,12 @@ def check_spss(scorer, work, people, by_csv):
                     fail("%s: %s of respondent %s was %r, came back %r" % (out, column, before["id"], cell,
                                                                             after.get(column)))
         compare_scores(out, rows, by_csv)
+        # --format csv writes what PSPP writes of the scored file, byte for byte.
+        pspp(work, "GET FILE='%s'.\nSAVE TRANSLATE /OUTFILE='pspp.csv' /TYPE=CSV /REPLACE /FIELDNAMES.\n" % out)
+        as_csv = subprocess.run([scorer, "--format", "csv", os.path.join(work, name)], capture_output=True)
+        with open(os.path.join(work, "pspp.csv"), "rb") as f:
+            if as_csv.stdout != f.read():
+                fail("%s: --format csv differs from what PSPP writes of %s" % (name, out))
         dictionary = pspp(work, "GET FILE='%s'.\nDISPLAY DICTIONARY.\n" % out)
         if "warning" in dictionary:
             fail("PSPP warned reading %s:\n%s" % (out, dictionary))

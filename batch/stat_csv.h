@@ -1,0 +1,15 @@
+#pragma once
+// An SPSS or Stata file's cells as CSV, written as PSPP's SAVE TRANSLATE
+// /TYPE=CSV writes them: numbers in the fewest digits that give them back,
+// SPSS dates as mm/dd/yyyy, times as hh:mm:ss, a blank for a missing number,
+// strings without their trailing blanks, quoted where they need it.
+#include <readstat.h>
+
+#include <string>
+#include <string_view>
+
+// Appends the cell, after a comma unless it is the line's first.
+void AppendCsvCell(std::string& line, readstat_value_t value, std::string_view format, bool first);
+
+void AppendCsvNumber(std::string& line, double number, bool first);
+void AppendCsvText(std::string& line, std::string_view text, bool first);
