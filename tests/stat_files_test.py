@@ -237,7 +237,15 @@ def damaged(scorer, work):
         done = subprocess.run([scorer, "-o", out, path], capture_output=True, text=True)
         if done.returncode != 2 or os.path.exists(out) or "cannot be read" not in done.stderr:
             fail("%s: status %d, output %s, said %r" % (name, done.returncode, os.path.exists(out), done.stderr))
-    print("%d damaged files: status 2, no output file, ReadStat's account" % len(variants))
+    # A case count left unknown (-1), as some programs write it, is no damage: the cases are counted.
+    with open(os.path.join(work, "unknown.sav"), "wb") as f:
+        f.write(whole[:80] + struct.pack("<i", -1) + whole[84:])
+    done = subprocess.run([scorer, "--format", "csv", os.path.join(work, "unknown.sav")], capture_output=True, text=True)
+    if done.returncode != 1 or len(done.stdout.splitlines()) != cases + 1:
+        fail("a case count of -1: status %d, %d lines\n%s" % (done.returncode, len(done.stdout.splitlines()),
+                                                              done.stderr))
+    print("%d damaged files: status 2, no output file, ReadStat's account; an unknown case count counted"
+          % len(variants))
 
 
 def main(scorer, work):
