@@ -378,7 +378,11 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
   if (!parsed) return run.Stop(MisplacedQuote);
   if (input.Failed()) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
   if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
-  if (!run.Stopped && !run.HeaderRead) run.Stop("no header line: the input is empty or blank");
+  if (run.Stopped || run.HeaderRead) return;
+  if (run.Options.HeaderLine > 0)
+    run.Stop("no line " + std::to_string(run.Options.HeaderLine) + " to take as the header: the input ends before it");
+  else
+    run.Stop("no header line: the input is empty or blank");
 }
 
 }  // namespace

@@ -301,6 +301,8 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
       {"empty input", "", "", "", "stdin:1: no header line: the input is empty or blank\n"},
       {"byte-order mark alone", "\xEF\xBB\xBF", "", "", "stdin:1: no header line: the input is empty or blank\n"},
       {"blank lines only", "\n\r\n\n", "", "", "stdin:4: no header line: the input is empty or blank\n"},
+      {"header line past the end", Header + row, "--header-line 4", "",
+       "stdin:3: no line 4 to take as the header: the input ends before it\n"},
       {"items missing", "id," + Join(withoutTwo) + "\n", "", "",
        "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"
        "stdin:1: the header reads as item numbers 1 to 36 in form order\n"
