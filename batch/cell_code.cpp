@@ -17,7 +17,8 @@ int CellCode(std::string_view cell, int lastCode) {
 std::string InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
   std::string problem(name);
   problem += ": '";
-  problem += value;
+  // A cell's line breaks written out, so that a message stays one line.
+  for (char c : value) problem += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
   problem += "' is not one of 1-";
   problem += std::to_string(lastCode);
   return problem;

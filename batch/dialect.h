@@ -1,7 +1,6 @@
 #pragma once
 // How the input is written: byte-order mark, delimiter, line break and
-// decimal mark, all given back the same way in the output, and whether it
-// is in Windows-1251.
+// decimal mark, all given back the same way in the output.
 #include <string_view>
 
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -11,7 +10,6 @@ struct TDialect {
   char Delimiter = ',';
   std::string_view LineEnd = "\n";
   char Point = '.';
-  bool Cp1251 = false;
 };
 
 // The length of the record at the start of `text` with its line break, once

@@ -1,7 +1,6 @@
 #include "batch/head_layout.h"
 
 #include "batch/decimal_mark.h"
-#include "batch/text_encoding.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ THeadLayout LayoutOf(std::string_view head, int headerLine, char decimalMark) {
   TDialect& dialect = layout.Dialect;
   dialect.Bom = head.starts_with(Utf8Bom);
   if (dialect.Bom) head.remove_prefix(Utf8Bom.size());
-  dialect.Cp1251 = !IsUtf8Prefix(head);
 
   std::size_t sepLength = 0;
   const char sep = SeparatorLine(head, sepLength);
@@ -47,6 +45,7 @@ THeadLayout LayoutOf(std::string_view head, int headerLine, char decimalMark) {
     pass(length, headerLine > 0);
   }
   layout.FromHeader = text;
+  layout.BlankHeader = headerLine > 0 && layout.Complete && IsBlankRecord(text.substr(0, RecordLength(text)));
 
   const std::size_t headerLength = RecordLength(text);
   ReadDelimiterAndLineEnd(text.substr(0, headerLength ? headerLength : text.size()), dialect);

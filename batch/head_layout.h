@@ -6,8 +6,10 @@
 
 #include "batch/dialect.h"
 
-// How much of the input the dialect is read from, at least.
+// How much of the input the dialect is read from, at least, and how far the
+// header may end.
 inline constexpr std::size_t HeadSize = 1 << 16;
+inline constexpr std::size_t MostHeadSize = 1 << 24;
 
 struct THeadLayout {
   TDialect Dialect;
@@ -17,6 +19,7 @@ struct THeadLayout {
   long Row = 1;                 // and as a spreadsheet's row: every record counted, blank ones too
   int HeaderNumber = 1;         // as --header-line counts it
   bool Complete = false;        // whether the head holds the whole header record
+  bool BlankHeader = false;     // the record --header-line names is blank
 };
 
 // `headerLine` is --header-line's number, or 0 for the first record that is

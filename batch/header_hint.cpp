@@ -5,19 +5,19 @@
 #include "batch/header.h"
 #include "batch/text_encoding.h"
 
-int LaterHeaderNumber(std::string_view text, int headerNumber, bool cp1251, bool normBased) {
+TLaterHeader LaterHeader(std::string_view text, int headerNumber, long line, bool normBased) {
   constexpr int looked = 10;
-  text.remove_prefix(RecordLength(text));
-  for (int later = 1; later <= looked; ++later) {
-    const std::size_t length = RecordLength(text);
-    if (length == 0) return 0;
+  std::size_t length = RecordLength(text);
+  for (int later = 1; later <= looked && length > 0; ++later) {
+    line += LineBreaks(text.substr(0, length));
+    text.remove_prefix(length);
+    length = RecordLength(text);
+    if (length == 0) break;
     TDialect dialect;
     ReadDelimiterAndLineEnd(text.substr(0, length), dialect);
     std::vector<std::string> names = CellsOf(text.substr(0, length), dialect.Delimiter);
-    if (cp1251)
-      for (std::string& name : names) name = Cp1251ToUtf8(name);
-    if (ReadHeader(names, normBased).Problems.empty()) return headerNumber + later;
-    text.remove_prefix(length);
+    for (std::string& name : names) name = Readable(name);
+    if (ReadHeader(names, normBased).Problems.empty()) return {headerNumber + later, line};
   }
-  return 0;
+  return {};
 }

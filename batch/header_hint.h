@@ -3,7 +3,11 @@
 // files typed from paper forms.
 #include <string_view>
 
-// The number, as --header-line counts records, of one of the few records
-// after the header's (`fromHeader` starts with it) that could be scored as
-// the header; 0 when none can.
-int LaterHeaderNumber(std::string_view fromHeader, int headerNumber, bool cp1251, bool normBased);
+struct TLaterHeader {
+  int Number = 0;  // as --header-line counts records; 0 for none
+  long Line = 0;   // the line of the file it starts on
+};
+
+// One of the few records after the header's (`fromHeader` starts with it,
+// on `line`, numbered `headerNumber`) that could be scored as the header.
+TLaterHeader LaterHeader(std::string_view fromHeader, int headerNumber, long line, bool normBased);

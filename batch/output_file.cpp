@@ -1,5 +1,7 @@
 #include "batch/output_file.h"
 
+#include "batch/removed_on_signal.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,11 +27,13 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   umask(mask);
   fchmod(fd, 0666 & ~mask);
   file.TemporaryPath = pattern;
+  RemoveOnSignal(pattern);
   file.Stream = fdopen(fd, "w");
   if (file.Stream) return "";
   const std::string problem = cannot + std::strerror(errno);
   close(fd);
   unlink(pattern.c_str());
+  KeepOnSignal(pattern);
   return problem;
 }
 
@@ -39,9 +43,13 @@ bool CommitOutputFile(TOutputFile& file) {
   const int writeError = errno;
   const bool closed = std::fclose(file.Stream) == 0;
   file.Stream = nullptr;
-  if (written && closed && std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0) return true;
+  if (written && closed && std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0) {
+    KeepOnSignal(file.TemporaryPath);
+    return true;
+  }
   const int error = written && closed ? errno : writeError;
   unlink(file.TemporaryPath.c_str());
+  KeepOnSignal(file.TemporaryPath);
   errno = error;
   return false;
 }
@@ -50,4 +58,5 @@ void DiscardOutputFile(TOutputFile& file) {
   std::fclose(file.Stream);
   file.Stream = nullptr;
   unlink(file.TemporaryPath.c_str());
+  KeepOnSignal(file.TemporaryPath);
 }

@@ -29,7 +29,10 @@ TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& opti
   return figures;
 }
 
-bool NothingAnswered(const TResponses& record) {
+const char* NothingScoredProblem(const TResponses& record) {
   static constexpr TResponses none{};
-  return std::memcmp(&record, &none, sizeof none) == 0;
+  TResponses scored = record;
+  scored.Answer2 = 0;
+  if (std::memcmp(&scored, &none, sizeof none) != 0) return nullptr;
+  return record.Answer2 == 0 ? "no item answered" : "only item 2 (HT) answered: no scale reads it";
 }

@@ -20,4 +20,6 @@ struct TRecordFigures {
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options);
 
-bool NothingAnswered(const TResponses& record);
+// What is reported of a record none of whose 35 scored items is answered;
+// nullptr for any other.
+const char* NothingScoredProblem(const TResponses& record);

@@ -82,8 +82,8 @@ struct TRun {
       Message += std::to_string(RecordRow);
       Message += ": ";
     }
-    if (quotesFile && Dialect.Cp1251) [[unlikely]]
-      Message += Cp1251ToUtf8(problem);
+    if (quotesFile) [[unlikely]]
+      Message += Readable(problem);
     else
       Message += problem;
     Message += '\n';
@@ -194,17 +194,17 @@ void AppendScores(TRun& run) {
 // line that would do as the header, where there is one.
 void StopAtHeader(TRun& run, const THeader& header) {
   run.Stop(header.Problems.front());
-  if (const int later = LaterHeaderNumber(run.Head.FromHeader, run.Head.HeaderNumber, run.Dialect.Cp1251,
-                                          run.Options.NormBased))
-    run.Stop("line " + std::to_string(later) + " names the items: to take it as the header, give --header-line " +
-             std::to_string(later));
+  if (const TLaterHeader later =
+          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, run.Options.NormBased);
+      later.Number > 0)
+    run.Stop("line " + std::to_string(later.Line) + " names the items: to take it as the header, give --header-line " +
+             std::to_string(later.Number));
   for (std::size_t k = 1; k < header.Problems.size(); ++k) run.Stop(header.Problems[k]);
 }
 
 void ReadHeaderLine(TRun& run) {
   std::vector<std::string> names = run.Names;
-  if (run.Dialect.Cp1251)
-    for (std::string& name : names) name = Cp1251ToUtf8(name);
+  for (std::string& name : names) name = Readable(name);
   const THeader header = ReadHeader(names, run.Options.NormBased);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
   run.HeaderRead = true;
@@ -231,8 +231,8 @@ void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
   if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
-    if (NothingAnswered(run.Record)) [[unlikely]]
-      run.Note("no item answered");
+    if (const char* problem = NothingScoredProblem(run.Record)) [[unlikely]]
+      run.Note(problem);
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
@@ -349,14 +349,15 @@ constexpr const char* MisplacedQuote =
     "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
 
 // The head, at least HeadSize bytes of the input (all of it when shorter),
-// and more where the header goes on past that.
+// and more where the header goes on past that, up to MostHeadSize: read in
+// doubling steps, so that a long header costs no more than twice its length.
 std::string ReadHead(TInputText& input, const TScoreOptions& options, THeadLayout& layout, bool& more) {
   std::string head;
   more = true;
   while (more && head.size() < HeadSize) more = input.Read(head, HeadSize);
   layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
-  while (more && !layout.Complete) {
-    more = input.Read(head, HeadSize);
+  while (more && !layout.Complete && head.size() < MostHeadSize) {
+    more = input.Read(head, head.size());
     layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
   }
   return head;
@@ -403,6 +404,16 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, std::FILE* out, std::FIL
   run.Out = &output;
   if (IsWorkbook(head)) {
     run.Stop("a spreadsheet workbook, not CSV: save it as CSV");
+    return run.Status;
+  }
+  const std::string named = "--header-line " + std::to_string(options.HeaderLine);
+  if (run.Head.BlankHeader) {
+    run.Stop(named + " names a blank line");
+    return run.Status;
+  }
+  if (more && !run.Head.Complete) {
+    run.Stop((options.HeaderLine > 0 ? "the line " + named + " names" : std::string("the header line")) +
+             " does not end within the first 16 MiB: a quote out of place?");
     return run.Status;
   }
 

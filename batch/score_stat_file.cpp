@@ -32,6 +32,7 @@ struct TStatRun : TDictionaryContext {
   bool HeaderRead = false;
   bool Writing = false;  // the second pass, which writes what it reads
   bool Unsaid = false;   // an old Stata file, its encoding not given: read as bytes, refused unless ASCII
+  bool CollectingLongStrings = false;  // a pass between the two, for a Stata file's long strings
   bool NonAsciiValue = false;
   TStatWriter Writer;
   std::FILE* Out = nullptr;
@@ -139,6 +140,14 @@ bool ReadItemColumns(TStatRun& run) {
   return header.Problems.empty();
 }
 
+// Whether a string is one of its variable's declared missing values, blanks at the end aside.
+bool IsDeclaredText(const std::vector<TMissingRange>& missing, std::string_view text) {
+  const auto trimmed = [](std::string_view t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+  for (const TMissingRange& range : missing)
+    if (trimmed(range.TextLow) <= trimmed(text) && trimmed(text) <= trimmed(range.TextHigh)) return true;
+  return false;
+}
+
 // A numeric item holds a whole number in range; missing of any kind (system,
 // Stata's tagged, the variable's declared) is no answer and no problem.
 void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value_t value, const TItemColumn& item) {
@@ -146,7 +155,8 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
   std::string shown;
   if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
     shown = ValueText(value);
-    code = CellCode(shown, item.LastCode);
+    const auto& missing = run.Dictionary.Variables[static_cast<std::size_t>(variable->index)].Missing;
+    code = item.Declared && IsDeclaredText(missing, shown) ? 0 : CellCode(shown, item.LastCode);
   } else if (!value.is_system_missing && !value.is_tagged_missing &&
              !(item.Declared && readstat_value_is_defined_missing(value, const_cast<readstat_variable_t*>(variable)))) {
     const double number = value.type == READSTAT_TYPE_DOUBLE ? value.v.double_value : readstat_double_value(value);
@@ -162,10 +172,11 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
   *item.Slot = static_cast<Code>(code);
 }
 
-readstat_error_t InsertValue(readstat_writer_t* writer, const readstat_variable_t* variable, readstat_value_t value) {
+readstat_error_t InsertValue(TStatWriter& out, const readstat_variable_t* variable, readstat_value_t value) {
+  readstat_writer_t* writer = out.Writer;
   if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
     const char* text = readstat_string_value(value);
-    return readstat_insert_string_value(writer, variable, text ? text : "");
+    return InsertText(out, variable, text ? text : "");
   }
   if (value.is_tagged_missing) return readstat_insert_tagged_missing_value(writer, variable, value.tag);
   if (value.is_system_missing) return readstat_insert_missing_value(writer, variable);
@@ -216,14 +227,24 @@ readstat_error_t WriteScores(TStatRun& run, const std::string& problems) {
   }
   if (error == READSTAT_OK)
     error = readstat_insert_double_value(writer, added[added.size() - 2], figures.ItemsMissing);
-  if (error == READSTAT_OK) error = readstat_insert_string_value(writer, added.back(), problems.c_str());
+  if (error == READSTAT_OK) error = InsertText(run.Writer, added.back(), problems.c_str());
   if (error == READSTAT_OK) error = readstat_end_row(writer);
   return error;
 }
 
+// The problems' cell: within a Stata string's 2045 bytes, cut at a
+// character where longer (the messages hold them all).
+std::string ProblemsCell(const TStatRun& run) {
+  std::string cell = Joined(run.Problems);
+  if (run.Kind != TInputKind::Stata || cell.size() <= MostStataString) return cell;
+  std::size_t end = MostStataString - 3;
+  while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
+  return cell.substr(0, end) + "...";
+}
+
 int EndCase(TStatRun& run) {
-  if (NothingAnswered(run.Record)) run.Problems.push_back("no item answered");
-  const std::string problems = Joined(run.Problems);
+  if (const char* problem = NothingScoredProblem(run.Record)) run.Problems.push_back(problem);
+  const std::string problems = ProblemsCell(run);
   int result = READSTAT_HANDLER_OK;
   if (!run.Writing) {
     run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
@@ -246,13 +267,20 @@ int EndCase(TStatRun& run) {
 
 int OnVariable(int, readstat_variable_t* variable, const char* labels, void* context) {
   TStatRun& run = RunOf(context);
-  if (!run.Writing) run.Dictionary.Variables.push_back(VariableOf(variable, labels));
+  if (!run.Writing && !run.CollectingLongStrings) run.Dictionary.Variables.push_back(VariableOf(variable, labels));
   return READSTAT_HANDLER_OK;
 }
 
 int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
   TStatRun& run = RunOf(context);
   const auto index = static_cast<std::size_t>(variable->index);
+  if (run.CollectingLongStrings) {
+    if (IsLongString(run.Writer, index)) {
+      const char* text = readstat_string_value(value);
+      AddLongString(run.Writer, text ? text : "");
+    }
+    return READSTAT_HANDLER_OK;
+  }
   if (index == 0) {
     // What the cases cannot be read without is settled before the first.
     if (!run.HeaderRead && ((run.Unsaid && !AllAscii(run)) || !Unwritable(run.Dictionary).empty() ||
@@ -279,7 +307,7 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
   if (run.Writing && run.Options.Csv) {
     AppendCsvCell(run.Line, value, run.Dictionary.Variables[index].Format, index == 0);
   } else if (run.Writing) {
-    if (const readstat_error_t error = InsertValue(run.Writer.Writer, run.Writer.Input[index], value);
+    if (const readstat_error_t error = InsertValue(run.Writer, run.Writer.Input[index], value);
         error != READSTAT_OK) {
       run.Failure = ErrorText(error, run.Said);
       return READSTAT_HANDLER_ABORT;
@@ -296,7 +324,7 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_set_variable_handler(parser, OnVariable);
   readstat_set_value_handler(parser, OnValue);
   readstat_set_error_handler(parser, OnError);
-  if (!run.Writing) ReadDictionaryWith(parser);
+  if (!run.Writing && !run.CollectingLongStrings) ReadDictionaryWith(parser);
   // An old Stata file does not say its encoding: unless told, its text is
   // read as it is, to be refused if it is not ASCII, rather than guessed.
   if (!run.Options.Encoding.empty())
@@ -332,7 +360,8 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
   run.Unsaid = kind == TInputKind::Stata && StataFormatOf(first) < 118 && options.Encoding.empty();
 
   // First pass: what the file declares, how many cases it holds, how wide
-  // its strings and the problems are once in UTF-8.
+  // its strings and the problems are once in UTF-8. (A Stata file with long
+  // strings is read once more in between, for them.)
   const readstat_error_t read = Parse(run, path);
   if (run.Status == Unreadable) return run.Status;
   const long reached = run.Case;
@@ -368,11 +397,23 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
     run.Line += '\n';
     std::fwrite(run.Line.data(), 1, run.Line.size(), out);
     run.Line.clear();
-  } else if (const std::string failure =
-                 BeginWriting(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
-             !failure.empty()) {
-    run.Stop("cannot be written: " + failure);
-    return run.Status;
+  } else {
+    DeclareOutput(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
+    bool longStrings = false;
+    for (std::size_t k = 0; k < run.Writer.Input.size(); ++k) longStrings = longStrings || IsLongString(run.Writer, k);
+    if (longStrings) {
+      run.CollectingLongStrings = true;
+      const readstat_error_t collected = Parse(run, path);
+      run.CollectingLongStrings = false;
+      if (collected != READSTAT_OK) {
+        StopUnread(run, collected);
+        return Unreadable;
+      }
+    }
+    if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
+      run.Stop("cannot be written: " + failure);
+      return run.Status;
+    }
   }
   run.Writing = true;
   const readstat_error_t again = Parse(run, path);

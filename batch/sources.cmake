@@ -21,6 +21,7 @@ set(SF36_BATCH_SOURCES
   batch/options.cpp
   batch/output_file.cpp
   batch/record_figures.cpp
+  batch/removed_on_signal.cpp
   batch/score_csv.cpp
   batch/score_stat_file.cpp
   batch/stat_csv.cpp

@@ -34,9 +34,10 @@ std::string DateText(double seconds) {
 }
 
 std::string TimeText(double seconds) {
-  const long long whole = static_cast<long long>(std::floor(seconds));
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+  const long long whole = static_cast<long long>(std::floor(std::fabs(seconds)));
+  char text[40];
+  std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", seconds < 0 ? "-" : "", whole / 3600, whole / 60 % 60,
+                whole % 60);
   return text;
 }
 
@@ -97,7 +98,12 @@ void AppendCsvCell(std::string& line, readstat_value_t value, std::string_view f
     return;
   }
   const double number = readstat_double_value(value);
-  if (IsDateFormat(format)) {
+  const bool date = IsDateFormat(format) || StartsWith(format, "DATETIME");
+  // A date before the calendar's start is no date: a blank, as for a missing one.
+  if (date && number < 0) {
+    Separate(line, first);
+    line += ' ';
+  } else if (IsDateFormat(format)) {
     Separate(line, first);
     line += DateText(number);
   } else if (StartsWith(format, "DATETIME")) {

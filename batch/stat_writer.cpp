@@ -77,18 +77,37 @@ void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
   }
 }
 
+// A string's width: what its values, its declared missing values and its
+// value labels' values take in UTF-8.
+std::size_t WidthOf(const TStatVariable& variable, const TStatDictionary& dictionary) {
+  std::size_t width = std::max<std::size_t>(variable.Width, 1);
+  for (const TMissingRange& range : variable.Missing) width = std::max({width, range.TextLow.size(), range.TextHigh.size()});
+  for (const TLabelSet& set : dictionary.LabelSets)
+    if (set.Name == variable.LabelSet)
+      for (const TValueLabel& label : set.Labels) width = std::max(width, label.Text.size());
+  return width;
+}
+
+// A string variable of `width` bytes, as the kind of file can hold it.
+readstat_variable_t* AddString(readstat_writer_t* writer, const char* name, std::size_t width, TInputKind kind) {
+  if (kind == TInputKind::Stata && width > MostStataString)
+    return readstat_add_variable(writer, name, READSTAT_TYPE_STRING_REF, 0);
+  return readstat_add_variable(writer, name, READSTAT_TYPE_STRING, width);
+}
+
 readstat_variable_t* AddVariable(readstat_writer_t* writer, const TStatVariable& variable, TInputKind kind,
+                                 const TStatDictionary& dictionary,
                                  const std::map<std::string, readstat_label_set_t*>& sets) {
   const bool text = readstat_type_class(variable.Type) == READSTAT_TYPE_CLASS_STRING;
-  // Stata's long strings are written as plain strings of the width their values take.
-  const readstat_type_t type = variable.Type == READSTAT_TYPE_STRING_REF ? READSTAT_TYPE_STRING : variable.Type;
-  std::size_t width = text ? std::max<std::size_t>(variable.Width, 1) : 0;
+  std::size_t width = text ? WidthOf(variable, dictionary) : 0;
   // SPSS readers drop the value labels of a string whose width is not a whole number of 8-byte segments.
   if (text && kind == TInputKind::Spss && !variable.LabelSet.empty()) width = (width + 7) / 8 * 8;
-  readstat_variable_t* added = readstat_add_variable(writer, variable.Name.c_str(), type, width);
+  readstat_variable_t* added = text ? AddString(writer, variable.Name.c_str(), width, kind)
+                                    : readstat_add_variable(writer, variable.Name.c_str(), variable.Type, 0);
   readstat_variable_set_label(added, variable.Label.empty() ? nullptr : variable.Label.c_str());
   std::string format = variable.Format;
-  if (text && width != variable.DeclaredWidth) format = TextFormat(kind, width);
+  if (text && width != variable.DeclaredWidth) format = width > MostStataString && kind == TInputKind::Stata ? "%9s"
+                                                                                                        : TextFormat(kind, width);
   if (!format.empty()) readstat_variable_set_format(added, format.c_str());
   if (const auto set = sets.find(variable.LabelSet); set != sets.end())
     readstat_variable_set_label_set(added, set->second);
@@ -117,15 +136,24 @@ TStatWriter::~TStatWriter() {
   if (Writer) readstat_writer_free(Writer);
 }
 
+readstat_error_t InsertText(TStatWriter& writer, const readstat_variable_t* variable, const char* text) {
+  if (readstat_variable_get_type(variable) != READSTAT_TYPE_STRING_REF)
+    return readstat_insert_string_value(writer.Writer, variable, text);
+  if (writer.NextLongString >= writer.LongStrings.size()) return READSTAT_ERROR_STRING_REF_IS_REQUIRED;
+  return readstat_insert_string_ref(writer.Writer, variable, writer.LongStrings[writer.NextLongString++]);
+}
+
 std::string ErrorText(readstat_error_t error, const std::string& said) {
   std::string text = readstat_error_message(error);
   if (!said.empty() && said != text) text += " (" + said + ")";
   return text;
 }
 
-std::string BeginWriting(TStatWriter& out, const TStatDictionary& dictionary, TInputKind kind,
-                         const TScoreOptions& options, std::size_t problemsWidth, std::FILE* stream) {
+void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKind kind,
+                   const TScoreOptions& options, std::size_t problemsWidth, std::FILE* stream) {
   out.Out = stream;
+  out.Kind = kind;
+  out.Rows = dictionary.Rows;
   out.Writer = readstat_writer_init();
   readstat_writer_t* writer = out.Writer;
   readstat_set_data_writer(writer, WriteBytes);
@@ -136,7 +164,8 @@ std::string BeginWriting(TStatWriter& out, const TStatDictionary& dictionary, TI
     AddLabels(set, labels);
     sets[labels.Name] = set;
   }
-  for (const TStatVariable& variable : dictionary.Variables) out.Input.push_back(AddVariable(writer, variable, kind, sets));
+  for (const TStatVariable& variable : dictionary.Variables)
+    out.Input.push_back(AddVariable(writer, variable, kind, dictionary, sets));
 
   for (std::string_view name : ScoreColumnNames(options.NormBased)) {
     const std::string label = LabelOf(name);
@@ -157,14 +186,25 @@ std::string BeginWriting(TStatWriter& out, const TStatDictionary& dictionary, TI
 
   if (!dictionary.FileLabel.empty()) readstat_writer_set_file_label(writer, dictionary.FileLabel.c_str());
   for (const std::string& note : dictionary.Notes) readstat_add_note(writer, note.c_str());
-  readstat_error_t error = READSTAT_OK;
   if (kind == TInputKind::Spss) {
     readstat_writer_set_compression(writer, dictionary.Compression);
-    error = readstat_begin_writing_sav(writer, stream, dictionary.Rows);
   } else {
     // Format 118 holds UTF-8 and up to 32,767 variables; 119 more.
     readstat_writer_set_file_format_version(writer, out.Input.size() + out.Added.size() > 32767 ? 119 : 118);
-    error = readstat_begin_writing_dta(writer, stream, dictionary.Rows);
   }
+}
+
+bool IsLongString(const TStatWriter& writer, std::size_t variable) {
+  return readstat_variable_get_type(writer.Input[variable]) == READSTAT_TYPE_STRING_REF;
+}
+
+void AddLongString(TStatWriter& writer, const char* text) {
+  writer.LongStrings.push_back(readstat_add_string_ref(writer.Writer, text));
+}
+
+std::string BeginCases(TStatWriter& out) {
+  const readstat_error_t error = out.Kind == TInputKind::Spss
+                                     ? readstat_begin_writing_sav(out.Writer, out.Out, out.Rows)
+                                     : readstat_begin_writing_dta(out.Writer, out.Out, out.Rows);
   return error == READSTAT_OK ? "" : ErrorText(error, "");
 }

@@ -1,5 +1,7 @@
 #include "batch/temporary_copy.h"
 
+#include "batch/removed_on_signal.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +10,9 @@
 #include <vector>
 
 TTemporaryCopy::~TTemporaryCopy() {
-  if (!Path.empty()) unlink(Path.c_str());
+  if (Path.empty()) return;
+  unlink(Path.c_str());
+  KeepOnSignal(Path);
 }
 
 std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporaryCopy& copy) {
@@ -17,6 +21,7 @@ std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporar
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return "cannot keep standard input in " + pattern + ": " + std::strerror(errno);
   copy.Path = pattern;
+  RemoveOnSignal(pattern);
   std::FILE* out = fdopen(fd, "wb");
   if (!out) {
     close(fd);

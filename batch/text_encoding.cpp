@@ -48,6 +48,8 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Readable(std::string_view text) { return IsUtf8Prefix(text) ? std::string(text) : Cp1251ToUtf8(text); }
+
 std::string FoldedCase(std::string_view utf8) {
   std::string out(utf8);
   for (std::size_t i = 0; i < out.size(); ++i) {

@@ -10,6 +10,10 @@ bool IsUtf8Prefix(std::string_view text);
 
 std::string Cp1251ToUtf8(std::string_view text);
 
+// The text in UTF-8: as it is where it is UTF-8 already, else read as
+// Windows-1251, the other encoding spreadsheets save Russian in.
+std::string Readable(std::string_view text);
+
 void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Latin and Cyrillic capitals of UTF-8 text made small; every other byte as it is.

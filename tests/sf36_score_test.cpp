@@ -251,6 +251,12 @@ TEST(Sf36Score, CellsAndLinesThatAreReported) {
        "1,1,6" + Best.substr(3) + "," + scored + "0,Q2: '6' is not one of 1-5", "stdin:2: Q2: '6' is not one of 1-5\n"},
       {"nothing answered", "1" + blankRow, 1, "1" + blankRow + std::string(10, ',') + ",35,no item answered",
        "stdin:2: no item answered\n"},
+      {"question 2 alone answered", "1,,3" + blankRow.substr(2), 1,
+       "1,,3" + blankRow.substr(2) + std::string(10, ',') + ",35,only item 2 (HT) answered: no scale reads it",
+       "stdin:2: only item 2 (HT) answered: no scale reads it\n"},
+      {"a line break in an invalid cell", "1,\"1\n2\"" + Best.substr(1), 1,
+       "1,\"1\n2\"" + Best.substr(1) + "," + scored + "1,Q1: '1\\n2' is not one of 1-5",
+       "stdin:2: Q1: '1\\n2' is not one of 1-5\n"},
       {"short line", "1,1,3", 1, "1,1,3" + std::string(34, ',') + std::string(11, ',') + ",3 fields where the header has 37: not scored",
        "stdin:2: 3 fields where the header has 37: not scored\n"},
       {"long line", "1," + Best + ",x,\"y,z\"", 1,
@@ -303,6 +309,8 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
       {"blank lines only", "\n\r\n\n", "", "", "stdin:4: no header line: the input is empty or blank\n"},
       {"header line past the end", Header + row, "--header-line 4", "",
        "stdin:3: no line 4 to take as the header: the input ends before it\n"},
+      {"header line on a blank line", "Title\n\n" + Header + row, "--header-line 2", "",
+       "stdin:2: --header-line 2 names a blank line\n"},
       {"items missing", "id," + Join(withoutTwo) + "\n", "", "",
        "stdin:1: no column for item 5 (PF03), 7 (PF05)\n"
        "stdin:1: the header reads as item numbers 1 to 36 in form order\n"

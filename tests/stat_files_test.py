@@ -49,6 +49,7 @@ def respondents():
     people[4]["items"][1] = ("invalid", "7")
     people[9]["items"][5] = ("invalid", "2.5")
     people[14]["items"][TEXT_ITEM] = ("invalid", "да")
+    people[24]["items"][TEXT_ITEM] = ("declared", "x")
     for item in range(1, 37):
         people[19]["items"][item] = ("empty",)
     return people
@@ -104,6 +105,8 @@ VALUE LABELS q1 1 'Отличное' 2 'Очень хорошее' 3 'Хорош
  /comment 'нет' 'Нет комментария'.
 MISSING VALUES q1 (9) q2 (98, 99) q3 (90 THRU HI) q%d ('x').
 FORMATS visit (DATE11) seen (DATETIME20).
+IF (id = 103) took = -3727.
+IF (id = 104) seen = -1.
 SAVE OUTFILE='in.sav'.
 SAVE OUTFILE='in.zsav' /ZCOMPRESSED.
 """ % (items, data, TEXT_ITEM))
@@ -190,9 +193,12 @@ def check_stata(scorer, work, people, by_csv):
                 column.append(np.nan)
         frame["q%d" % item] = column
     frame["q%d" % TEXT_ITEM] = [csv_cell(p["items"][TEXT_ITEM]) for p in people]
+    # Past the 2045 bytes of a plain Stata string: a strL.
+    frame["note"] = ["Жалоба на боль. " * 200 if p["id"] == 107 else "" for p in people]
     data = pd.DataFrame(frame)
     path = os.path.join(work, "in.dta")
-    data.to_stata(path, version=118, write_index=False, variable_labels={"name": "ФИО респондента"})
+    data.to_stata(path, version=118, write_index=False, variable_labels={"name": "ФИО респондента"},
+                  convert_strl=["note"])
     done = subprocess.run([scorer, "-o", os.path.join(work, "out.dta"), path], capture_output=True, text=True)
     if done.returncode != 1:
         fail("in.dta: status %d\n%s" % (done.returncode, done.stderr))
@@ -211,6 +217,30 @@ def check_stata(scorer, work, people, by_csv):
                     | {"id": str(row["id"])})
     compare_scores("out.dta", rows, by_csv)
     print("pandas read back the .dta: every column as it went in, the labels, the scores as from CSV")
+
+
+def windows_1251(scorer, work):
+    """A .sav in Windows-1251: strings, missing values and value labels take more bytes in UTF-8."""
+    items = " ".join("q%d" % i for i in range(1, 37))
+    pspp(work, """SET LOCALE='windows-1251'.
+DATA LIST LIST /id (F4.0) answer (A4) %s (F2.0).
+BEGIN DATA.
+1 'ab' %s
+2 'Да' %s
+END DATA.
+MISSING VALUES answer ('Нет').
+VALUE LABELS answer 'Да' 'Согласен'.
+SAVE OUTFILE='cp.sav'.
+""" % (items, " ".join("1" * 1 for _ in range(36)), " ".join("1" for _ in range(36))))
+    done = subprocess.run([scorer, "-o", os.path.join(work, "cp-out.sav"), os.path.join(work, "cp.sav")],
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        fail("cp.sav: status %d\n%s" % (done.returncode, done.stderr))
+    dictionary = pspp(work, "GET FILE='cp-out.sav'.\nDISPLAY DICTIONARY.\nLIST answer.\n")
+    for shown in ('"Нет', "Согласен", "Да"):
+        if shown not in dictionary:
+            fail("cp-out.sav: PSPP does not show %r:\n%s" % (shown, dictionary))
+    print("a Windows-1251 .sav: its missing value and value label whole in UTF-8")
 
 
 def damaged(scorer, work):
@@ -253,6 +283,7 @@ def main(scorer, work):
     by_csv = score_csv(scorer, people, work)
     check_spss(scorer, work, people, by_csv)
     check_stata(scorer, work, people, by_csv)
+    windows_1251(scorer, work)
     damaged(scorer, work)
 
 
