@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <readstat.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -189,4 +192,24 @@ TEST(StatFile, DamagedFilesLeaveNoOutput) {
     EXPECT_NE(result.Err.find("cannot be read"), std::string::npos) << result.Err;
     EXPECT_FALSE(fs::exists(Folder / "damaged.dta"));
   }
+}
+
+TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
+  // Standard input that stops coming, its first bytes a Stata file's: the
+  // run is kept in a copy of the input, then ended by a signal.
+  const fs::path temporary = Folder / "signalled", output = Folder / "signalled-out";
+  fs::create_directories(temporary);
+  fs::create_directories(output);
+  WriteFile(Folder / "head.dta", StataFile({{1, Codes(Example)}}, 118).substr(0, 200));
+  // A pipe held open by the script: the input neither ends nor comes on.
+  const fs::path pipe = Folder / "signalled-pipe";
+  const std::string command = "mkfifo " + pipe.string() + "; TMPDIR=" + temporary.string() + " " SF36_SCORE " -o " +
+                              (output / "scores.dta").string() + " <" + pipe.string() + " & pid=$!; exec 3>" +
+                              pipe.string() + "; cat " + (Folder / "head.dta").string() + " >&3; " +
+                              "for _ in $(seq 200); do [ -n \"$(ls -A " + temporary.string() +
+                              ")\" ] && break; sleep 0.05; done; kill -TERM $pid; wait $pid";
+  const int status = std::system(("bash -c '" + command + "'").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_TRUE(fs::is_empty(temporary));
+  EXPECT_TRUE(fs::is_empty(output));
 }
