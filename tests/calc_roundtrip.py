@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A sheet of respondents made here, saved by LibreOffice Calc in a Russian
-locale as comma-separated CSV, scored by sf36-score, and opened again by Calc
-the same way: every score must read back as a number equal to sf36-score's
+locale as CSV (comma and UTF-8, semicolon and Windows-1251, tab and UTF-8
+or UTF-16),
+scored by sf36-score, and opened again by Calc the same way: every score must read back as a number equal to sf36-score's
 figure, every other cell as it was in the sheet.
 
 calc_roundtrip.py SF36_SCORE; Calc runs with LANG=ru_RU.UTF-8 and a profile
@@ -98,52 +99,66 @@ def as_sheet(value):
     return ("string", value)
 
 
-def main(scorer, work):
-    rows = sheet_rows()
-    write_sheet(os.path.join(work, "answers.fods"), rows)
-    calc(work, ["--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", work,
+# The ways Calc saves a sheet as text: delimiter and character set, by the
+# codes of its CSV filter (44 comma, 59 semicolon, 9 tab; 76 UTF-8, 34
+# Windows-1251, 65535 UTF-16 with its byte-order mark).
+EXPORTS = [("comma, UTF-8", 44, 76, "utf-8"), ("semicolon, Windows-1251", 59, 34, "cp1251"),
+           ("tab, UTF-8", 9, 76, "utf-8"), ("tab, UTF-16", 9, 65535, "utf-16")]
+
+
+def round_trip(scorer, work, rows, name, delimiter, charset, encoding):
+    options = "%d,34,%d,1" % (delimiter, charset)
+    calc(work, ["--convert-to", "csv:Text - txt - csv (StarCalc):" + options, "--outdir", work,
                 os.path.join(work, "answers.fods")])
-    exported = open(os.path.join(work, "answers.csv"), encoding="utf-8").read()
-    if '"%s"' % str(rows[1][2]).replace(".", ",") not in exported:
-        fail("Calc did not write decimal commas, so nothing is tested:\n" + exported[:300])
+    with open(os.path.join(work, "answers.csv"), encoding=encoding, newline="") as f:
+        exported = list(csv.reader(f, delimiter=chr(delimiter)))
+    if exported[1][2] != str(rows[1][2]).replace(".", ","):
+        fail("%s: Calc did not write decimal commas, so nothing is tested: %r" % (name, exported[1]))
 
     scored = subprocess.run([scorer, "-o", os.path.join(work, "scores.csv"), os.path.join(work, "answers.csv")],
                             capture_output=True, text=True)
     if scored.returncode not in (0, 1):
-        fail("sf36-score: status %d\n%s" % (scored.returncode, scored.stderr))
-    with open(os.path.join(work, "scores.csv"), encoding="utf-8", newline="") as f:
-        figures = list(csv.reader(f))
+        fail("%s: sf36-score: status %d\n%s" % (name, scored.returncode, scored.stderr))
+    with open(os.path.join(work, "scores.csv"), encoding=encoding, newline="") as f:
+        figures = list(csv.reader(f, delimiter=chr(delimiter)))
 
-    calc(work, ["--infilter=CSV:44,34,76,1", "--convert-to", "fods", "--outdir", os.path.join(work, "back"),
+    calc(work, ["--infilter=CSV:" + options, "--convert-to", "fods", "--outdir", os.path.join(work, "back"),
                 os.path.join(work, "scores.csv")])
     back = read_back(os.path.join(work, "back", "scores.fods"))
     if len(back) != len(rows):
-        fail("Calc read %d rows back, the sheet has %d" % (len(back), len(rows)))
+        fail("%s: Calc read %d rows back, the sheet has %d" % (name, len(back), len(rows)))
     added = figures[0][len(rows[0]):]
     if added[:len(SCORES)] != SCORES:
-        fail("unexpected columns added: %s" % added)
+        fail("%s: unexpected columns added: %s" % (name, added))
     numbers = 0
     for number, (sheet, written, read) in enumerate(zip(rows, figures, back)):
-        where = "row %d" % (number + 1)
+        where = "%s, row %d" % (name, number + 1)
         for column, value in enumerate(sheet):
             got = read[column] if column < len(read) else None
             if got != as_sheet(value):
                 fail("%s, column %d: the sheet held %r, Calc read back %r" % (where, column + 1, value, got))
         if number == 0:
             continue
-        for k, name in enumerate(SCORES + ["items_missing"]):
+        for k, score in enumerate(SCORES + ["items_missing"]):
             column = len(sheet) + k
             got = read[column] if column < len(read) else None
             text = written[column]
             if text == "":
                 if got is not None:
-                    fail("%s, %s: empty in the output, Calc read %r" % (where, name, got))
+                    fail("%s, %s: empty in the output, Calc read %r" % (where, score, got))
                 continue
             expected = float(text.replace(",", "."))
             if got != ("float", expected):
-                fail("%s, %s: sf36-score wrote %r, Calc read back %r" % (where, name, text, got))
+                fail("%s, %s: sf36-score wrote %r, Calc read back %r" % (where, score, text, got))
             numbers += 1
-    print("Calc read back %d scores as numbers and every cell of %d rows as it was" % (numbers, len(rows)))
+    print("%s: Calc read back %d scores as numbers and every cell of %d rows as it was" % (name, numbers, len(rows)))
+
+
+def main(scorer, work):
+    rows = sheet_rows()
+    write_sheet(os.path.join(work, "answers.fods"), rows)
+    for export in EXPORTS:
+        round_trip(scorer, work, rows, *export)
 
 
 with tempfile.TemporaryDirectory() as folder:
