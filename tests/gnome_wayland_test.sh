@@ -2,7 +2,8 @@
 # The real sf36 in a GNOME Wayland session: GNOME's compositor (mutter,
 # nested in Xvfb) with XWayland, the environment as GNOME sets it. Left to
 # itself the window runs through XWayland and mutter frames it as on X11;
-# asked for Wayland it runs there, with the desktop entry's app id.
+# asked for Wayland, or without XWayland, it runs there, with the desktop
+# entry's app id.
 # Both answer two screens by keys as mutter hands them on, Enter pressing
 # "Далее" (GNOME's theme lets Enter press buttons). Screenshots go to the
 # current folder: gnome-xwayland-1.png, gnome-xwayland-3a.png and the same
@@ -127,23 +128,37 @@ pid=""
 [ "$rc" = 0 ] || fail "closed through XWayland with exit code $rc"
 echo "XWayland: \"$title\" whole, WM_CLASS $wm_class, client $width x $height, frame $frame_w x $frame_h at $frame_x, $frame_y on $screen_w x $screen_h, $actions"
 
-# Asked for Wayland: the entry's app id, screens whole, and the compositor's close.
-WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$sf36" 2>"$work/wayland.err" &
-pid=$!
-configured='xdg_toplevel@[0-9]+\.configure\([1-9]'
-poll 100 grep -qE "$configured" "$work/wayland.err" || fail "no Wayland window: $(tail -n 20 "$work/wayland.err")"
-grep -qE "set_app_id\(\"$app_id\"\)" "$work/wayland.err" ||
-  fail "app id: $(grep -oE 'set_app_id\([^)]*\)' "$work/wayland.err")"
-# The client area the compositor gives, at least the design's.
-read -r cw ch < <(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$work/wayland.err" | tail -n 1 |
-                  sed 's/.*(//; s/,//')
-[ "$cw" -ge 398 ] && [ "$ch" -ge 279 ] || fail "Wayland client area $cw x $ch is smaller than 398 x 279"
+# A Wayland window of the program's: the entry's app id and at least the
+# design's client area, as WAYLAND_DEBUG shows what the client sends and gets.
+start_on_wayland() {
+  local log=$1
+  shift
+  env "$@" WAYLAND_DEBUG=client "$sf36" 2>"$log" &
+  pid=$!
+  poll 100 grep -qE 'xdg_toplevel@[0-9]+\.configure\([1-9]' "$log" || fail "no Wayland window: $(tail -n 20 "$log")"
+  grep -qE "set_app_id\(\"$app_id\"\)" "$log" || fail "app id: $(grep -oE 'set_app_id\([^)]*\)' "$log")"
+  read -r cw ch < <(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$log" | tail -n 1 | sed 's/.*(//; s/,//')
+  [ "$cw" -ge 398 ] && [ "$ch" -ge 279 ] || fail "Wayland client area $cw x $ch is smaller than 398 x 279"
+}
+
+# Closed as the compositor closes it, with exit code 0.
+close_on_wayland() {
+  local log=$1 rc=0
+  key alt+F4
+  poll 50 sh -c "! kill -0 $pid 2>/dev/null" || fail "the window did not close"
+  wait "$pid" || rc=$?
+  pid=""
+  [ "$rc" = 0 ] || fail "closed on Wayland with exit code $rc"
+  grep -q 'xdg_toplevel@[0-9]*\.close()' "$log" || fail "the compositor did not ask the window to close"
+}
+
+# Asked for Wayland: screens whole, the keys as through XWayland.
+start_on_wayland "$work/wayland.err" QT_QPA_PLATFORM=wayland
 answer_two_by_keys wayland
-key alt+F4
-poll 50 sh -c "! kill -0 $pid 2>/dev/null" || fail "the window did not close"
-rc=0
-wait "$pid" || rc=$?
-pid=""
-[ "$rc" = 0 ] || fail "closed on Wayland with exit code $rc"
-grep -q 'xdg_toplevel@[0-9]*\.close()' "$work/wayland.err" || fail "the compositor did not ask the window to close"
+close_on_wayland "$work/wayland.err"
 echo "Wayland: app id $app_id, client $cw x $ch, closed by the compositor with exit code 0"
+
+# No XWayland and no session type said: Wayland still, not a failed X11.
+start_on_wayland "$work/bare.err" -u DISPLAY -u XDG_SESSION_TYPE
+close_on_wayland "$work/bare.err"
+echo "Wayland without XWayland: app id $app_id, client $cw x $ch, exit code 0"
