@@ -225,9 +225,7 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
-// A record that does not fill the header's columns gets `widthProblem`, or
-// by default its count of fields.
-void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
+void WriteRecord(TRun& run) {
   if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
@@ -236,11 +234,8 @@ void WriteRecord(TRun& run, std::string_view widthProblem = {}) {
     AppendScores(run);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
-    if (widthProblem.empty())
-      run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
-               std::to_string(run.Width) + ": not scored");
-    else
-      run.Note(widthProblem);
+    run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
+             std::to_string(run.Width) + ": not scored");
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
@@ -263,33 +258,27 @@ bool IsEmptyRecord(const TRun& run) {
   return delimitersOnly(run.Line.View().substr(run.RecordStart)) && delimitersOnly(run.Extra.View());
 }
 
-// Blank lines between respondents are lines of their own, one empty field,
-// so that the output's lines stay in step with the input's; they go out
-// before the record that follows them, whose cells are moved after them.
+// Blank lines between respondents are lines of their own, every cell empty
+// but the problem's, so that the output's lines stay in step with the
+// input's; they go out before the record that follows them, whose cells are
+// moved after them.
 [[gnu::noinline]] void WriteBlankLines(TRun& run) {
+  constexpr std::string_view problem = "a blank line: not scored";
   const std::string record(run.Line.View().substr(run.RecordStart));
   run.Line.Truncate(run.RecordStart);
   const TPlace place = {run.RecordLine, run.RecordRow};
-  const int fields = run.Fields;
-  const TResponses answers = run.Record;
-  std::vector<TInvalidCell> invalid;
-  invalid.swap(run.Invalid);
-  std::string extra(run.Extra.View());
-  run.Extra.Clear();
-  run.Record = {};
-  run.Fields = 1;
   for (const TPlace& blank : run.BlankLines) {
     run.RecordLine = blank.Line;
     run.RecordRow = blank.Row;
-    WriteRecord(run, "a blank line: not scored");
+    run.Report(problem, false);
+    run.Status = Reported;
+    run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
+    run.Line.Add(problem);
+    run.EndLine();
   }
   run.BlankLines.clear();
   run.RecordLine = place.Line;
   run.RecordRow = place.Row;
-  run.Fields = fields;
-  run.Record = answers;
-  run.Invalid.swap(invalid);
-  run.Extra.Add(extra);
   run.Line.Add(record);
 }
 

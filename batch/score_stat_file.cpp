@@ -77,32 +77,18 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A whole number as one; any other in as few digits as give it back.
-std::string NumberText(double number) {
-  char text[32];
-  if (number == std::floor(number) && std::fabs(number) < 1e15) {
-    std::snprintf(text, sizeof text, "%.0f", number);
-    return text;
-  }
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, number);
-    if (std::strtod(text, nullptr) == number) break;
-  }
-  return text;
-}
-
 std::string ValueText(readstat_value_t value) {
-  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+  if (IsText(value)) {
     const char* text = readstat_string_value(value);
     return text ? text : "";
   }
   if (readstat_value_is_tagged_missing(value)) return std::string(".") + readstat_value_tag(value);
   if (readstat_value_is_system_missing(value)) return ".";
-  return NumberText(readstat_double_value(value));
+  return ShortestNumber(readstat_double_value(value));
 }
 
 std::string TStatRun::FirstValueText() const {
-  return First.type == READSTAT_TYPE_STRING || First.type == READSTAT_TYPE_STRING_REF ? FirstText : ValueText(First);
+  return IsText(First) ? FirstText : ValueText(First);
 }
 
 // Whether the dictionary's texts and the strings read are all ASCII.
@@ -153,7 +139,7 @@ bool IsDeclaredText(const std::vector<TMissingRange>& missing, std::string_view 
 void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value_t value, const TItemColumn& item) {
   int code = 0;
   std::string shown;
-  if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
+  if (IsText(value)) {
     shown = ValueText(value);
     const auto& missing = run.Dictionary.Variables[static_cast<std::size_t>(variable->index)].Missing;
     code = item.Declared && IsDeclaredText(missing, shown) ? 0 : CellCode(shown, item.LastCode);
@@ -163,7 +149,7 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
     const bool inRange = number >= 1 && number <= item.LastCode;
     code = inRange && number == static_cast<int>(number) ? static_cast<int>(number) : InvalidCell;
     if (code == InvalidCell) [[unlikely]]
-      shown = NumberText(number);
+      shown = ShortestNumber(number);
   }
   if (code == InvalidCell) {
     run.Problems.push_back(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
@@ -174,7 +160,7 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
 
 readstat_error_t InsertValue(TStatWriter& out, const readstat_variable_t* variable, readstat_value_t value) {
   readstat_writer_t* writer = out.Writer;
-  if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
+  if (IsText(value)) {
     const char* text = readstat_string_value(value);
     return InsertText(out, variable, text ? text : "");
   }
@@ -290,7 +276,7 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
     if (run.Writing && !run.Options.Csv && readstat_begin_row(run.Writer.Writer) != READSTAT_OK)
       return READSTAT_HANDLER_ABORT;
   }
-  const bool text = value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF;
+  const bool text = IsText(value);
   if (!run.Writing && text) [[unlikely]] {
     const char* string = readstat_string_value(value);
     TStatVariable& kept = run.Dictionary.Variables[index];

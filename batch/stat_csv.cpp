@@ -1,5 +1,7 @@
 #include "batch/stat_csv.h"
 
+#include "batch/stat_dictionary.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,11 +72,7 @@ void AppendCsvText(std::string& line, std::string_view text, bool first) {
   line += '"';
 }
 
-// The shorter of the fewest significant digits that give the number back
-// and the fewest decimals that do: 100 rather than 1e+02, 1e+15 rather than
-// fifteen zeros.
-void AppendCsvNumber(std::string& line, double number, bool first) {
-  Separate(line, first);
+std::string ShortestNumber(double number) {
   char general[32], fixed[400];
   for (int digits = 1; digits <= 17; ++digits) {
     std::snprintf(general, sizeof general, "%.*g", digits, number);
@@ -84,11 +82,16 @@ void AppendCsvNumber(std::string& line, double number, bool first) {
     std::snprintf(fixed, sizeof fixed, "%.*f", decimals, number);
     if (std::strtod(fixed, nullptr) == number) break;
   }
-  line += std::strlen(fixed) <= std::strlen(general) && std::strtod(fixed, nullptr) == number ? fixed : general;
+  return std::strlen(fixed) <= std::strlen(general) && std::strtod(fixed, nullptr) == number ? fixed : general;
+}
+
+void AppendCsvNumber(std::string& line, double number, bool first) {
+  Separate(line, first);
+  line += ShortestNumber(number);
 }
 
 void AppendCsvCell(std::string& line, readstat_value_t value, std::string_view format, bool first) {
-  if (value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF) {
+  if (IsText(value)) {
     const char* text = readstat_string_value(value);
     return AppendCsvText(line, text ? text : "", first);
   }

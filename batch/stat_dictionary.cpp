@@ -26,7 +26,7 @@ int OnValueLabel(const char* set, readstat_value_t value, const char* label, voi
   auto kept = std::find_if(sets.begin(), sets.end(), [&](const TLabelSet& s) { return s.Name == Text(set); });
   if (kept == sets.end()) kept = sets.insert(sets.end(), {Text(set), readstat_value_type(value), {}});
   TValueLabel entry{value, "", Text(label)};
-  if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
+  if (IsText(value)) {
     entry.Text = Text(readstat_string_value(value));
     entry.Value.v.string_value = nullptr;
   }
@@ -55,7 +55,7 @@ TStatVariable VariableOf(const readstat_variable_t* variable, const char* labelS
     const readstat_value_t low = readstat_variable_get_missing_range_lo(variable, i);
     const readstat_value_t high = readstat_variable_get_missing_range_hi(variable, i);
     TMissingRange range;
-    if (readstat_value_type_class(low) == READSTAT_TYPE_CLASS_STRING) {
+    if (IsText(low)) {
       range.TextLow = Text(readstat_string_value(low));
       range.TextHigh = Text(readstat_string_value(high));
     } else {

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// Whether a value is a string, short or long, rather than a number: read
+// off its fields, as this is asked of every cell.
+inline bool IsText(const readstat_value_t& value) {
+  return value.type == READSTAT_TYPE_STRING || value.type == READSTAT_TYPE_STRING_REF;
+}
+
 struct TMissingRange {
   double Low = 0, High = 0;      // numeric
   std::string TextLow, TextHigh; // string

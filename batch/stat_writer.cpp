@@ -66,7 +66,7 @@ std::string TextFormat(TInputKind kind, std::size_t width) {
 void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
   for (const TValueLabel& entry : labels.Labels) {
     const readstat_value_t& value = entry.Value;
-    if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING)
+    if (IsText(value))
       readstat_label_string_value(set, entry.Text.c_str(), entry.Label.c_str());
     else if (readstat_value_is_tagged_missing(value))
       readstat_label_tagged_value(set, readstat_value_tag(value), entry.Label.c_str());
