@@ -105,6 +105,8 @@ poll 100 sh -c "xdotool search --onlyvisible --pid $pid >/dev/null 2>&1" ||
   fail "no X window: the program did not run through XWayland; $(cat "$work/xwayland.err")"
 win=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
 poll 100 sh -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q =" || fail "mutter did not frame the window"
+# Keys go where mutter's focus is: to the window once it is the active one.
+poll 100 sh -c "xprop -root _NET_ACTIVE_WINDOW | grep -qi $(printf '0x%x' "$win")" || fail "mutter did not focus the window"
 wait_settled
 read -r left right top bottom x y width height <<<"$settled"
 [ "$(xprop -id "$win" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"${title//\"/\\\"}\"" ] ||
@@ -136,6 +138,8 @@ start_on_wayland() {
   env "$@" WAYLAND_DEBUG=client "$sf36" 2>"$log" &
   pid=$!
   poll 100 grep -qE 'xdg_toplevel@[0-9]+\.configure\([1-9]' "$log" || fail "no Wayland window: $(tail -n 20 "$log")"
+  # The keyboard's focus comes after the window's size, and keys before it go elsewhere.
+  poll 100 grep -qE 'wl_keyboard@[0-9]+\.enter\(' "$log" || fail "the window never had the keyboard's focus"
   grep -qE "set_app_id\(\"$app_id\"\)" "$log" || fail "app id: $(grep -oE 'set_app_id\([^)]*\)' "$log")"
   read -r cw ch < <(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$log" | tail -n 1 | sed 's/.*(//; s/,//')
   [ "$cw" -ge 398 ] && [ "$ch" -ge 279 ] || fail "Wayland client area $cw x $ch is smaller than 398 x 279"
