@@ -16,8 +16,8 @@ std::size_t RecordLength(std::string_view text) {
   return 0;
 }
 
-long LineBreaks(std::string_view text) {
-  long breaks = 0;
+std::int64_t LineBreaks(std::string_view text) {
+  std::int64_t breaks = 0;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++breaks;
   return breaks;

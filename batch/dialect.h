@@ -1,6 +1,7 @@
 #pragma once
 // How the input is written: byte-order mark, delimiter, line break and
 // decimal mark, all given back the same way in the output.
+#include <cstdint>
 #include <string_view>
 
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -17,7 +18,7 @@ struct TDialect {
 std::size_t RecordLength(std::string_view text);
 
 // Line breaks in `text`: CRLF, LF or CR, each one line.
-long LineBreaks(std::string_view text);
+std::int64_t LineBreaks(std::string_view text);
 
 // Whether the record holds nothing but delimiters: a spreadsheet's empty row.
 bool IsBlankRecord(std::string_view record);

@@ -1,6 +1,7 @@
 #pragma once
 // What the head of the input says before a record is scored: its dialect,
 // the lines that come before the header and where the header starts.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ struct THeadLayout {
   TDialect Dialect;
   std::string Preamble;         // copied before the header as it was: a "sep=" line, lines above the header
   std::string_view FromHeader;  // the head from the header's record on
-  long Line = 1;                // where the header starts, as a line of the file
-  long Row = 1;                 // and as a spreadsheet's row: every record counted, blank ones too
+  std::int64_t Line = 1;        // where the header starts, as a line of the file
+  std::int64_t Row = 1;         // and as a spreadsheet's row: every record counted, blank ones too
   int HeaderNumber = 1;         // as --header-line counts it
   bool Complete = false;        // whether the head holds the whole header record
   bool BlankHeader = false;     // the record --header-line names is blank

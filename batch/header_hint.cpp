@@ -5,7 +5,7 @@
 #include "batch/header.h"
 #include "batch/text_encoding.h"
 
-TLaterHeader LaterHeader(std::string_view text, int headerNumber, long line, bool normBased) {
+TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t line, bool normBased) {
   constexpr int looked = 10;
   std::size_t length = RecordLength(text);
   for (int later = 1; later <= looked && length > 0; ++later) {

@@ -1,51 +1,32 @@
 // sf36-score: scores a file of SF-36 answers, CSV, SPSS or Stata.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "batch/input_kind.h"
+#include "batch/input.h"
 #include "batch/options.h"
 #include "batch/output_file.h"
 #include "batch/score_csv.h"
-#include "batch/score_stat_file.h"
-#include "batch/temporary_copy.h"
+#include "batch/score_stat_input.h"
+#include "batch/system.h"
 
 namespace {
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "sf36-score: %s\n", message.c_str());
+  WriteText(stderr, "sf36-score: " + message + "\n");
   return Unreadable;
 }
 
-struct TInput {
-  std::FILE* Stream;
-  std::string Name;
-  std::string Path;   // for the kinds read by path; empty for standard input
-  std::string First;  // its first bytes, read already
-  TInputKind Kind;
-};
-
 int ScoreTo(TInput& input, const TCommandLine& line, std::FILE* out) {
   if (input.Kind == TInputKind::Csv) return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, input.First);
-  // ReadStat reads a file by its path, twice, seeking: standard input goes to a file first.
-  TTemporaryCopy copy;
-  std::string path = input.Path;
-  if (path.empty()) {
-    if (const std::string problem = CopyToTemporaryFile(input.Stream, input.First, copy); !problem.empty())
-      return Fail(problem);
-    path = copy.Path;
-  }
-  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv});
+  std::string problem;
+  const int status = ScoreStatInput(input, line, out, problem);
+  return problem.empty() ? status : Fail(problem);
 }
 
 int ScoreInto(TInput& input, const TCommandLine& line) {
   if (line.Output.empty()) {
-    if (input.Kind != TInputKind::Csv && !line.Csv && isatty(fileno(stdout)))
-      return Fail("an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file");
     const int status = ScoreTo(input, line, stdout);
     if (std::fflush(stdout) != 0) return Fail(std::string("cannot write: ") + std::strerror(errno));
     return status;
@@ -64,10 +45,11 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const TCommandLine line = ParseCommandLine({argv + 1, argv + argc});
+  UseBinaryStandardStreams();
+  const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
   if (!line.Error.empty()) return Fail(line.Error + " (see sf36-score --help)");
   if (line.Help) {
-    std::fputs(Usage, stdout);
+    WriteText(stdout, Usage);
     return 0;
   }
   if (line.Version) {
@@ -79,7 +61,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   std::setvbuf(stderr, problemBuffer, _IOFBF, sizeof problemBuffer);
   const bool standardInput = line.Input == "-";
-  TInput input{standardInput ? stdin : std::fopen(line.Input.c_str(), "rb"), standardInput ? "stdin" : line.Input,
+  TInput input{standardInput ? stdin : OpenToRead(line.Input), standardInput ? "stdin" : line.Input,
                standardInput ? "" : line.Input, "", TInputKind::Csv};
   if (!input.Stream) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));
   // The first bytes tell the kind of file, and the CSV reader goes on from them.

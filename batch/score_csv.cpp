@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "batch/header_hint.h"
 #include "batch/item_names.h"
 #include "batch/record_figures.h"
+#include "batch/system.h"
 #include "batch/text_encoding.h"
 #include "batch/text_stream.h"
 #include "scoring/items.h"
@@ -27,7 +29,7 @@ struct TInvalidCell {
 };
 
 struct TPlace {
-  long Line, Row;
+  std::int64_t Line, Row;
 };
 
 struct TRun {
@@ -56,9 +58,9 @@ struct TRun {
   std::size_t RecordStart = 0;
 
   // The record being read.
-  long RecordLine = 1;
-  long RecordRow = 1;
-  long BreaksInRecord = 0;
+  std::int64_t RecordLine = 1;
+  std::int64_t RecordRow = 1;
+  std::int64_t BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
   std::vector<TPlace> BlankLines;  // since the last record, written once another follows
@@ -87,7 +89,7 @@ struct TRun {
     else
       Message += problem;
     Message += '\n';
-    std::fwrite(Message.data(), 1, Message.size(), Err);
+    WriteText(Err, Message);
   }
   void Stop(std::string_view problem) {
     Report(problem, false);
@@ -339,7 +341,7 @@ constexpr const char* MisplacedQuote =
 
 // The head, at least HeadSize bytes of the input (all of it when shorter),
 // and more where the header goes on past that, up to MostHeadSize: read in
-// doubling steps, so that a long header costs no more than twice its length.
+// doubling steps, so that a std::int64_t header costs no more than twice its length.
 std::string ReadHead(TInputText& input, const TScoreOptions& options, THeadLayout& layout, bool& more) {
   std::string head;
   more = true;

@@ -13,6 +13,7 @@
 #include "batch/stat_csv.h"
 #include "batch/stat_dictionary.h"
 #include "batch/stat_writer.h"
+#include "batch/system.h"
 #include "scoring/items.h"
 
 namespace {
@@ -62,7 +63,7 @@ struct TStatRun : TDictionaryContext {
     message += ": ";
     message += problem;
     message += '\n';
-    std::fwrite(message.data(), 1, message.size(), Err);
+    WriteText(Err, message);
   }
   void Stop(std::string_view problem) {
     Report(problem);

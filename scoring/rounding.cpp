@@ -16,6 +16,21 @@ constexpr std::array<std::int64_t, MaxDecimals + 1> PowersOfTen = [] {
 
 std::int64_t PowerOfTen(int exponent) { return PowersOfTen[exponent]; }
 
+// GMP's long is 32 bits on Windows: 64-bit values go in and out as one word.
+void SetInt64(mpz_t z, std::int64_t value) {
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  mpz_import(z, 1, 1, sizeof magnitude, 0, 0, &magnitude);
+  if (value < 0) mpz_neg(z, z);
+}
+
+// |z| below 2^63.
+std::int64_t Int64Of(const mpz_t z) {
+  std::uint64_t magnitude = 0;
+  mpz_export(&magnitude, nullptr, 1, sizeof magnitude, 0, 0, z);
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return mpz_sgn(z) < 0 ? -value : value;
+}
+
 // Exact, in big rationals: for the values that lie too near a half for the
 // quick sum to settle.
 std::int64_t ScaledRoundedExactly(const TNormBased& score, int decimals) {
@@ -24,21 +39,25 @@ std::int64_t ScaledRoundedExactly(const TNormBased& score, int decimals) {
   mpq_init(term);
   mpq_set_ui(value, 50, 1);
   for (int i = 0; i < score.Terms; ++i) {
-    mpq_set_si(term, 10 * score.P[i], static_cast<unsigned long>(score.Q[i]));
+    SetInt64(mpq_numref(term), 10 * score.P[i]);
+    SetInt64(mpq_denref(term), score.Q[i]);
     mpq_canonicalize(term);
     mpq_add(value, value, term);
   }
-  mpz_t twice, halfUp;
+  mpz_t twice, halfUp, scale;
   mpz_init(twice);
   mpz_init(halfUp);
+  mpz_init(scale);
   // floor((2 × |n| × 10^d + den) / (2 × den))
   mpz_abs(twice, mpq_numref(value));
-  mpz_mul_si(twice, twice, 2 * PowerOfTen(decimals));
+  SetInt64(scale, 2 * PowerOfTen(decimals));
+  mpz_mul(twice, twice, scale);
   mpz_add(twice, twice, mpq_denref(value));
   mpz_mul_ui(halfUp, mpq_denref(value), 2);
   mpz_fdiv_q(twice, twice, halfUp);
-  const std::int64_t magnitude = mpz_get_si(twice);
+  const std::int64_t magnitude = Int64Of(twice);
   const bool negative = mpq_sgn(value) < 0;
+  mpz_clear(scale);
   mpz_clear(halfUp);
   mpz_clear(twice);
   mpq_clear(term);

@@ -23,9 +23,15 @@ std::ostream& operator<<(std::ostream& os, const TResult& r) {
   return os << "status " << r.Status << "\n--- stdout\n" << r.Out << "--- stderr\n" << r.Err;
 }
 
+// SF36_SCORE_COMMAND runs another build the same way, such as the Windows one under Wine.
+const std::string Program = [] {
+  const char* command = std::getenv("SF36_SCORE_COMMAND");
+  return std::string(command ? command : SF36_SCORE);
+}();
+
 TResult Score(const std::string& input, const std::string& arguments, const std::string& environment) {
   WriteFile(Folder / "in.csv", input);
-  const std::string command = environment + " " + SF36_SCORE + " " + arguments + " <" + (Folder / "in.csv").string() +
+  const std::string command = environment + " " + Program + " " + arguments + " <" + (Folder / "in.csv").string() +
                               " >" + (Folder / "out").string() + " 2>" + (Folder / "err").string();
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};

@@ -335,11 +335,13 @@ TEST(Sf36Score, InputThatCannotBeScoredStopsIt) {
 }
 
 TEST(Sf36Score, ProblemsNameTheInputFile) {
-  const fs::path input = Folder / "answers.csv";
-  WriteFile(input, Header + "1,7" + Best.substr(1) + "\n");
-  EXPECT_EQ(Score("", input.string()),
-            (TResult{1, OutHeader + "1,7" + Best.substr(1) + "," + BestScores + "1,Q1: '7' is not one of 1-5\n",
-                     input.string() + ":2: Q1: '7' is not one of 1-5\n"}));
+  for (const char* name : {"answers.csv", "ответы.csv"}) {
+    const fs::path input = Folder / name;
+    WriteFile(input, Header + "1,7" + Best.substr(1) + "\n");
+    EXPECT_EQ(Score("", input.string()),
+              (TResult{1, OutHeader + "1,7" + Best.substr(1) + "," + BestScores + "1,Q1: '7' is not one of 1-5\n",
+                       input.string() + ":2: Q1: '7' is not one of 1-5\n"}));
+  }
 }
 
 TEST(Sf36Score, OutputFileIsWrittenWholeOrNotAtAll) {

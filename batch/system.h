@@ -1,0 +1,20 @@
+#pragma once
+// What sf36-score needs of the operating system beyond the C library, in
+// UTF-8 on every system: its arguments, its files and its messages.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The arguments after the program's name.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// Standard input and output as bytes, without line-break translation.
+void UseBinaryStandardStreams();
+
+std::FILE* OpenToRead(const std::string& path);
+
+bool IsTerminal(std::FILE* stream);
+
+// UTF-8 text to a stream as it is, but to a console as the characters it spells.
+void WriteText(std::FILE* stream, std::string_view text);

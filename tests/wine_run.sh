@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the prefix PREFIX, made first where
+# it is not there: no menu entries of Wine's, no Mono or Gecko prompts, no
+# debugging chatter on standard error.
+# Usage: wine_run.sh PREFIX PROGRAM [ARGUMENT...]
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+export WINEPREFIX=$1
+shift
+export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# Two runs may find the prefix missing at once: one makes it.
+if [ ! -f "$WINEPREFIX/.made" ]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec {lock}>"$WINEPREFIX.lock"
+  flock "$lock"
+  [ -f "$WINEPREFIX/.made" ] || "$here/wine_prefix.sh" "$WINEPREFIX"
+  exec {lock}>&-
+fi
+exec wine "$@"
