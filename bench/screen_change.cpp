@@ -9,12 +9,13 @@
 #include "app/form1.h"
 #include "tests/real_events.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/widgets.h"
 
 int main() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application->Initialize();
   Application->CreateForm(Form1);
-  if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+  if (!QTest::qWaitForWindowExposed(WidgetOf(Form1))) return 1;
   QCoreApplication::processEvents();
   for (int screen = 1; screen <= 36; ++screen) {
     const auto start = std::chrono::steady_clock::now();

@@ -7,9 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "toolkit/answer_button.h"
+#include "toolkit/qt/answer_button.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 

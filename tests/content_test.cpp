@@ -8,7 +8,7 @@
 
 #include "questionnaire/content.h"
 #include "questionnaire/grouped_questions.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace {
 

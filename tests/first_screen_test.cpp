@@ -10,10 +10,11 @@
 #include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
   StartProgram();
-  QWidget* window = Form1->Widget();
+  QWidget* window = WidgetOf(Form1);
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Методика оценки Качества Жизни \"SF-36\""));
   EXPECT_EQ(window->windowTitle().size(), 38);
   // The outer size, frame included, whatever frame the platform draws, and
@@ -27,17 +28,17 @@ TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
             QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
 
   EXPECT_EQ(Step, 1);
-  EXPECT_TRUE(Form1->Box1->Widget()->isVisible());
-  EXPECT_TRUE(Form1->L1->Widget()->isVisible());
-  EXPECT_TRUE(Form1->RG1->Widget()->isVisible());
-  EXPECT_EQ(Form1->RG1->Widget()->geometry(), QRect(72, 64, 273, 121));
-  EXPECT_FALSE(Form1->Box2->Widget()->isVisible());
-  EXPECT_FALSE(Form1->Button1->Widget()->isVisible());
-  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
-  EXPECT_FALSE(Form1->Memo1->Widget()->isVisible());
-  EXPECT_EQ(Form1->Memo1->Widget()->geometry(), QRect(176, 88, 289, 185));
-  EXPECT_EQ(Form1->Button1->Widget()->geometry(), QRect(160, 188, 75, 17));
-  EXPECT_EQ(Form1->Button2->Widget()->geometry(), QRect(160, 256, 75, 17));
+  EXPECT_TRUE(WidgetOf(Form1->Box1)->isVisible());
+  EXPECT_TRUE(WidgetOf(Form1->L1)->isVisible());
+  EXPECT_TRUE(WidgetOf(Form1->RG1)->isVisible());
+  EXPECT_EQ(WidgetOf(Form1->RG1)->geometry(), QRect(72, 64, 273, 121));
+  EXPECT_FALSE(WidgetOf(Form1->Box2)->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Button1)->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Button2)->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Memo1)->isVisible());
+  EXPECT_EQ(WidgetOf(Form1->Memo1)->geometry(), QRect(176, 88, 289, 185));
+  EXPECT_EQ(WidgetOf(Form1->Button1)->geometry(), QRect(160, 188, 75, 17));
+  EXPECT_EQ(WidgetOf(Form1->Button2)->geometry(), QRect(160, 256, 75, 17));
 
   const auto answers = ShownAnswers();
   const char* expected[] = {" (1) Отличное", " (2) Очень хорошее", " (3) Хорошее",
@@ -53,15 +54,15 @@ TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
 
 TEST(FirstScreen, Label3IsNeverDrawnNorClicked) {
   StartProgram();
-  QWidget* label = Form1->Label3->Widget();
+  QWidget* label = WidgetOf(Form1->Label3);
   EXPECT_LT(Form1->Label3->Height(), 0) << "anchored to the bottom of a shorter client area";
   EXPECT_EQ(label->height(), 0);
   EXPECT_TRUE(label->visibleRegion().isEmpty());
   // A click where the label stood at design time reaches nothing that starts anything.
-  ClickAt(Form1->Widget(), QPoint(356, 150));
-  ClickAt(Form1->Widget(), QPoint(350, 144));
+  ClickAt(WidgetOf(Form1), QPoint(356, 150));
+  ClickAt(WidgetOf(Form1), QPoint(350, 144));
   EXPECT_EQ(Step, 1);
-  EXPECT_EQ(Form1->Widget()->childAt(356, 150) == label, false);
+  EXPECT_EQ(WidgetOf(Form1)->childAt(356, 150) == label, false);
   // Run again, the start routine finds the interview started and does nothing.
   Form1->Label3Click(Form1);
   EXPECT_EQ(Step, 1);
@@ -75,7 +76,7 @@ TEST(FirstScreen, HoveringButton2BringsUpItsTooltip) {
     ClickControl(Form1->Button1);
   }
   ClickAnswer(1);
-  QWidget* button = Form1->Button2->Widget();
+  QWidget* button = WidgetOf(Form1->Button2);
   ASSERT_TRUE(button->isVisible());
   const QPoint middle = button->rect().center();
   QTest::mouseMove(button, middle);
@@ -83,5 +84,5 @@ TEST(FirstScreen, HoveringButton2BringsUpItsTooltip) {
   QCoreApplication::sendEvent(button, &hover);
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), "Button2");
-  EXPECT_TRUE(Form1->Button1->Widget()->toolTip().isEmpty());
+  EXPECT_TRUE(WidgetOf(Form1->Button1)->toolTip().isEmpty());
 }

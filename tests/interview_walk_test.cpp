@@ -8,10 +8,11 @@
 #include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
-QString LabelText(TLabel* label) { return static_cast<QLabel*>(label->Widget())->text(); }
+QString LabelText(TLabel* label) { return static_cast<QLabel*>(WidgetOf(label))->text(); }
 
 }  // namespace
 
@@ -31,12 +32,12 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
 
     EXPECT_EQ(Step, screen.Question);
     EXPECT_EQ(LabelText(Form1->L1), Utf(QuestionText[screen.Question].View()));
-    EXPECT_EQ(Form1->Box2->Widget()->isVisible(), grouped);
-    EXPECT_EQ(Form1->RG1->Widget()->geometry().topLeft(), QPoint(72, grouped ? 128 : 64));
+    EXPECT_EQ(WidgetOf(Form1->Box2)->isVisible(), grouped);
+    EXPECT_EQ(WidgetOf(Form1->RG1)->geometry().topLeft(), QPoint(72, grouped ? 128 : 64));
     if (grouped) {
       EXPECT_EQ(group->Item, screen.Item);
       EXPECT_EQ(LabelText(Form1->L2), Utf(group->Texts[screen.Item - 1].View()));
-      EXPECT_EQ(Form1->Box2->Widget()->geometry().topLeft(), QPoint(10, 64));
+      EXPECT_EQ(WidgetOf(Form1->Box2)->geometry().topLeft(), QPoint(10, 64));
     }
 
     // Numbered answers, nothing chosen, no Next on arrival.
@@ -50,8 +51,8 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
       EXPECT_FALSE(answers[n - 1]->isChecked());
     }
     EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
-    EXPECT_FALSE(next->Widget()->isVisible());
-    EXPECT_FALSE(other->Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(next)->isVisible());
+    EXPECT_FALSE(WidgetOf(other)->isVisible());
 
     // Next cannot be reached before an answer: a click where it stands does nothing.
     ClickControl(next);
@@ -67,11 +68,11 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
       EXPECT_EQ(after[offset], n);
       after[offset] = before[offset];
       EXPECT_EQ(after, before) << "no other field touched";
-      EXPECT_TRUE(next->Widget()->isVisible());
-      EXPECT_FALSE(other->Widget()->isVisible());
+      EXPECT_TRUE(WidgetOf(next)->isVisible());
+      EXPECT_FALSE(WidgetOf(other)->isVisible());
     }
     ClickControl(next);
-    EXPECT_FALSE(next->Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(next)->isVisible());
   }
 
   EXPECT_EQ(Step, 12);
@@ -83,15 +84,15 @@ TEST(InterviewWalk, EveryScreenShowsItsTextsAndRecordsWhatIsShown) {
   EXPECT_EQ(Item11, 4);
 
   // Nothing moves on after the last screen.
-  const QImage finished = Form1->Widget()->grab().toImage();
+  const QImage finished = WidgetOf(Form1)->grab().toImage();
   const auto recorded = Snapshot();
   for (QPoint at : {QPoint(20, 280), QPoint(197, 264), QPoint(390, 10), QPoint(30, 150)})
-    ClickAt(Form1->Widget(), at);
+    ClickAt(WidgetOf(Form1), at);
   EXPECT_EQ(Step, 12);
   EXPECT_EQ(Snapshot(), recorded);
-  EXPECT_FALSE(Form1->Button1->Widget()->isVisible());
-  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
-  EXPECT_EQ(Form1->Widget()->grab().toImage(), finished);
+  EXPECT_FALSE(WidgetOf(Form1->Button1)->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Button2)->isVisible());
+  EXPECT_EQ(WidgetOf(Form1)->grab().toImage(), finished);
 }
 
 // Next of a single question stands over an answer of the grouped question
@@ -100,17 +101,17 @@ TEST(InterviewWalk, DoubleClickOnNextChoosesNothingOnTheScreenItBringsUp) {
   StartProgram();
   AnswerAll(std::array{1});
   ClickAnswer(1);
-  QWidget* next = Form1->Button1->Widget();
+  QWidget* next = WidgetOf(Form1->Button1);
   const QPoint at = next->geometry().center();
-  QTest::mouseDClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {}, at);
   ASSERT_EQ(Step, 3);
-  ASSERT_TRUE(Form1->RG1->Widget()->geometry().contains(at)) << "an answer lies under the pointer";
+  ASSERT_TRUE(WidgetOf(Form1->RG1)->geometry().contains(at)) << "an answer lies under the pointer";
   EXPECT_EQ(Responses.Answers3[1], 0);
   EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
-  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Button2)->isVisible());
   // A double click on an answer itself still chooses it.
   QAbstractButton* answer = ShownAnswers()[1];
-  QTest::mouseDClick(Form1->Widget()->windowHandle(), Qt::LeftButton, {},
-                     answer->mapTo(Form1->Widget(), QPoint(8, answer->height() / 2)));
+  QTest::mouseDClick(WidgetOf(Form1)->windowHandle(), Qt::LeftButton, {},
+                     answer->mapTo(WidgetOf(Form1), QPoint(8, answer->height() / 2)));
   EXPECT_EQ(Responses.Answers3[1], 2);
 }

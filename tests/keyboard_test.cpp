@@ -12,11 +12,12 @@
 #include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-  QTest::keyClick(Form1->Widget()->windowHandle(), key, modifiers);
+  QTest::keyClick(WidgetOf(Form1)->windowHandle(), key, modifiers);
 }
 
 QWidget* Focus() { return QApplication::focusWidget(); }
@@ -53,10 +54,10 @@ TEST(Keyboard, WholeInterviewByDigitsAndEnterReachesTheResults) {
     ++screen;
   }
   EXPECT_EQ(Step, 12);
-  const QString memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText();
+  const QString memo = static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))->toPlainText();
   EXPECT_TRUE(memo.contains("General Health (GH)          =  77"));
   EXPECT_TRUE(memo.contains("Mental Health (MH)           =  80"));
-  EXPECT_TRUE(Form1->Widget()->windowTitle().endsWith(QString::fromUtf8(" - Результаты")));
+  EXPECT_TRUE(WidgetOf(Form1)->windowTitle().endsWith(QString::fromUtf8(" - Результаты")));
 }
 
 TEST(Keyboard, DigitsBeyondTheListArrowsAndSpace) {
@@ -68,11 +69,11 @@ TEST(Keyboard, DigitsBeyondTheListArrowsAndSpace) {
   ASSERT_EQ(Step, 3);  // three answers
   for (Qt::Key key : {Qt::Key_0, Qt::Key_4, Qt::Key_9}) Key(key);
   EXPECT_EQ(Responses.Answers3[1], 0);
-  EXPECT_FALSE(Form1->Button2->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(Form1->Button2)->isVisible());
 
   Key(Qt::Key_Space);  // the focused first answer
   EXPECT_EQ(Responses.Answers3[1], 1);
-  EXPECT_TRUE(Form1->Button2->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(Form1->Button2)->isVisible());
   Key(Qt::Key_Down);
   EXPECT_EQ(Responses.Answers3[1], 2);
   Key(Qt::Key_Down);
@@ -89,11 +90,11 @@ TEST(Keyboard, TabFollowsTheWindowsTabOrder) {
   Key(Qt::Key_3);
   ASSERT_EQ(Focus(), ShownAnswers()[2]);
   Key(Qt::Key_Tab);
-  EXPECT_EQ(Focus(), Form1->Button1->Widget());
+  EXPECT_EQ(Focus(), WidgetOf(Form1->Button1));
   Key(Qt::Key_Tab);
   EXPECT_EQ(Focus(), ShownAnswers()[2]) << "back to the list, on its chosen answer";
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(Focus(), Form1->Button1->Widget());
+  EXPECT_EQ(Focus(), WidgetOf(Form1->Button1));
   Key(Qt::Key_Space);  // the focused Next, pressed
   EXPECT_EQ(Step, 2);
   EXPECT_EQ(Focus(), ShownAnswers()[0]);
@@ -103,10 +104,10 @@ TEST(Keyboard, TabFollowsTheWindowsTabOrder) {
 
 TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   StartProgram();
-  QAccessibleInterface* question = Accessible(Form1->L1->Widget());
+  QAccessibleInterface* question = Accessible(WidgetOf(Form1->L1));
   EXPECT_EQ(question->role(), QAccessible::StaticText);
   EXPECT_EQ(question->text(QAccessible::Name), Utf(QuestionText[1].View()));
-  QAccessibleInterface* group = Accessible(Form1->RG1->Widget());
+  QAccessibleInterface* group = Accessible(WidgetOf(Form1->RG1));
   EXPECT_EQ(group->role(), QAccessible::Grouping);
   EXPECT_EQ(group->text(QAccessible::Name), QString::fromUtf8("Выберите ответ"));
   QAccessibleInterface* first = Accessible(ShownAnswers()[0]);
@@ -120,7 +121,7 @@ TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   ASSERT_EQ(Step, 3);
   EXPECT_EQ(List()->text(QAccessible::Name),
             Utf(QuestionText[3].View()) + " " + Utf(ItemText3[1].View()));
-  QAccessibleInterface* next = Accessible(Form1->Button2->Widget());
+  QAccessibleInterface* next = Accessible(WidgetOf(Form1->Button2));
   EXPECT_EQ(next->role(), QAccessible::Button);
   EXPECT_EQ(next->text(QAccessible::Name), QString::fromUtf8("Далее"));
   EXPECT_TRUE(next->state().invisible);
@@ -143,7 +144,7 @@ TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   EXPECT_EQ(List()->text(QAccessible::Name), Utf(QuestionText[6].View()))
       << "the sub-item's frame is hidden on a single question";
   AnswerAll(std::array{2, 4, 1, 3, 5, 6, 2, 3, 5, 4, 3, 4, 3, 4, 2, 4, 2});
-  QAccessibleInterface* memo = Accessible(Form1->Memo1->Widget());
+  QAccessibleInterface* memo = Accessible(WidgetOf(Form1->Memo1));
   EXPECT_EQ(memo->role(), QAccessible::EditableText);
   EXPECT_TRUE(memo->textInterface()->text(0, memo->textInterface()->characterCount())
                   .contains("Bodily Pain (BP)                  =  61"));

@@ -9,11 +9,12 @@
 #include <QTextBlock>
 
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
 void ExpectTextInside(TLabel* control, const char* name) {
-  auto* label = static_cast<QLabel*>(control->Widget());
+  auto* label = static_cast<QLabel*>(WidgetOf(control));
   if (!label->isVisible()) return;
   const QRect box = label->contentsRect();
   const QRect needed = label->fontMetrics().boundingRect(
@@ -34,7 +35,7 @@ void ExpectAnswersInside() {
 }
 
 void ExpectResultLinesWhole() {
-  auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+  auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1));
   if (!memo->isVisible()) return;
   for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
     ASSERT_NE(block.layout(), nullptr);
@@ -52,9 +53,9 @@ void ExpectNoOverlap() {
   for (TControl* c : std::initializer_list<TControl*>{Form1->RG1, Form1->Box1, Form1->Button1,
                                                       Form1->Box2, Form1->Label3, Form1->Button2,
                                                       Form1->Memo1})
-    if (c->Widget()->isVisible() && !c->Widget()->geometry().isEmpty()) shown.push_back(c->Widget());
+    if (WidgetOf(c)->isVisible() && !WidgetOf(c)->geometry().isEmpty()) shown.push_back(WidgetOf(c));
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_TRUE(Form1->Widget()->rect().contains(shown[i]->geometry()))
+    EXPECT_TRUE(WidgetOf(Form1)->rect().contains(shown[i]->geometry()))
         << shown[i]->metaObject()->className() << " runs out of the window";
     for (std::size_t j = i + 1; j < shown.size(); ++j)
       EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
@@ -68,8 +69,8 @@ TEST(Layout, EveryScreenIsDrawnWhole) {
   StartProgram();
   // Run as well at QT_SCALE_FACTOR=2: the same layout in twice the device pixels.
   const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
-  EXPECT_EQ(Form1->Widget()->devicePixelRatio(), scale);
-  EXPECT_EQ(Form1->Widget()->frameGeometry().size(), ExpectedFrameSize());
+  EXPECT_EQ(WidgetOf(Form1)->devicePixelRatio(), scale);
+  EXPECT_EQ(WidgetOf(Form1)->frameGeometry().size(), ExpectedFrameSize());
   for (int screen = 1; screen <= 37; ++screen) {
     SCOPED_TRACE(testing::Message() << "screen " << screen);
     ExpectTextInside(Form1->L1, "question");
@@ -77,7 +78,7 @@ TEST(Layout, EveryScreenIsDrawnWhole) {
     ExpectAnswersInside();
     ExpectResultLinesWhole();
     ExpectNoOverlap();
-    EXPECT_EQ(Form1->Widget()->grab().size(), Form1->Widget()->size() * scale);
+    EXPECT_EQ(WidgetOf(Form1)->grab().size(), WidgetOf(Form1)->size() * scale);
     if (screen <= 36) AnswerScreen(ExampleAnswers[screen - 1]);
   }
 }

@@ -10,18 +10,19 @@
 #include "questionnaire/grouped_questions.h"
 #include "questionnaire/sequencer.h"
 #include "toolkit/application.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widgets.h"
 
 void StartProgram() {
   Application->Initialize();
   Application->CreateForm(Form1);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(Form1)));
 }
 
 QString Utf(std::string_view cp1251Text) { return ToQString(cp1251Text); }
 
 QSize ExpectedFrameSize() {
-  const QMargins frame = Form1->Widget()->windowHandle()->frameMargins();
+  const QMargins frame = WidgetOf(Form1)->windowHandle()->frameMargins();
   return QSize(std::max(400, 398 + frame.left() + frame.right()),
                std::max(300, 279 + frame.top() + frame.bottom()));
 }

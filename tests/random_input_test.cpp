@@ -17,6 +17,7 @@
 #include "scoring/scores.h"
 #include "tests/independent_scorer.h"
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ class Respondent {
   explicit Respondent(unsigned seed) : random_(seed) {}
 
   std::string Act() {
-    QWindow* window = Form1->Widget()->windowHandle();
+    QWindow* window = WidgetOf(Form1)->windowHandle();
     const int kind = Pick(100);
     if (kind < 35) {
-      const QPoint at(Pick(Form1->Widget()->width()), Pick(Form1->Widget()->height()));
+      const QPoint at(Pick(WidgetOf(Form1)->width()), Pick(WidgetOf(Form1)->height()));
       if (Pick(10) == 0) {
         QTest::mouseDClick(window, Qt::LeftButton, {}, at);
         return "double click " + Where(at);
@@ -61,8 +62,8 @@ class Respondent {
       return "key " + QKeySequence(key).toString().toStdString();
     }
     // An assistive technology's action on an answer or a button, hidden or not.
-    std::vector<QWidget*> targets = {Form1->Button1->Widget(), Form1->Button2->Widget()};
-    for (int i = 0; i < Form1->RG1->Items().Count(); ++i) targets.push_back(Form1->RG1->Button(i));
+    std::vector<QWidget*> targets = {WidgetOf(Form1->Button1), WidgetOf(Form1->Button2)};
+    for (int i = 0; i < Form1->RG1->Items().Count(); ++i) targets.push_back(AnswerButtonOf(Form1->RG1, i));
     QWidget* target = targets[Pick(static_cast<int>(targets.size()))];
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
     const bool isPush = qobject_cast<QPushButton*>(target) != nullptr;
@@ -98,10 +99,10 @@ void ExpectResults() {
     expected << labels[i] + QString::number(exact[i].Ceiling());
   }
   // One run of the completion action: each figure and the suffix once.
-  ASSERT_EQ(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText().split('\n'), expected);
-  ASSERT_EQ(Form1->Widget()->windowTitle(),
+  ASSERT_EQ(static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1))->toPlainText().split('\n'), expected);
+  ASSERT_EQ(WidgetOf(Form1)->windowTitle(),
             QString::fromUtf8("Методика оценки Качества Жизни \"SF-36\" - Результаты"));
-  ASSERT_TRUE(Form1->Memo1->Widget()->isVisible());
+  ASSERT_TRUE(WidgetOf(Form1->Memo1)->isVisible());
 }
 
 }  // namespace
@@ -130,8 +131,8 @@ TEST(RandomInput, Session) {
         ASSERT_EQ(after[i], before[i]) << "field " << i << " is not on display";
       }
     }
-    const bool next1 = Form1->Button1->Widget()->isVisible();
-    const bool next2 = Form1->Button2->Widget()->isVisible();
+    const bool next1 = WidgetOf(Form1->Button1)->isVisible();
+    const bool next2 = WidgetOf(Form1->Button2)->isVisible();
     ASSERT_FALSE(next1 && next2);
     if (next1 || next2) {
       const int field = ShownField();

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "toolkit/qt/widgets.h"
+
 void ClickAt(QWidget* window, QPoint at) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
@@ -9,7 +11,7 @@ void ClickAt(QWidget* window, QPoint at) {
 std::vector<QAbstractButton*> ShownAnswers() {
   std::vector<QAbstractButton*> shown;
   for (int i = 0; i < Form1->RG1->Items().Count(); ++i) {
-    QAbstractButton* button = Form1->RG1->Button(i);
+    QAbstractButton* button = AnswerButtonOf(Form1->RG1, i);
     if (button->isVisible()) shown.push_back(button);
   }
   return shown;
@@ -18,12 +20,12 @@ std::vector<QAbstractButton*> ShownAnswers() {
 void ClickAnswer(int number) {
   QAbstractButton* button = ShownAnswers().at(number - 1);
   // Over the round indicator, which is always inside the button's hit area.
-  ClickAt(Form1->Widget(), button->mapTo(Form1->Widget(), QPoint(8, button->height() / 2)));
+  ClickAt(WidgetOf(Form1), button->mapTo(WidgetOf(Form1), QPoint(8, button->height() / 2)));
 }
 
 void ClickControl(TControl* control) {
-  QWidget* widget = control->Widget();
-  ClickAt(Form1->Widget(), widget->mapTo(Form1->Widget(), widget->rect().center()));
+  QWidget* widget = WidgetOf(control);
+  ClickAt(WidgetOf(Form1), widget->mapTo(WidgetOf(Form1), widget->rect().center()));
 }
 
 void AnswerScreen(int number) {

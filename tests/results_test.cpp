@@ -6,14 +6,15 @@
 
 #include "questionnaire/sequencer.h"
 #include "tests/program.h"
+#include "toolkit/qt/widgets.h"
 
 TEST(Results, ExampleRespondentSeesTheDesignedMemo) {
   StartProgram();
-  const QString title = Form1->Widget()->windowTitle();
+  const QString title = WidgetOf(Form1)->windowTitle();
   AnswerAll(ExampleAnswers);
 
   EXPECT_EQ(Step, 12);
-  auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+  auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(Form1->Memo1));
   const QStringList expected = {
       "",
       "General Health (GH)          =  77",
@@ -29,11 +30,11 @@ TEST(Results, ExampleRespondentSeesTheDesignedMemo) {
   EXPECT_EQ(memo->toPlainText().split('\n'), expected);
   EXPECT_TRUE(memo->isVisible());
   EXPECT_EQ(memo->geometry(), QRect(75, 30, 289, 185));
-  EXPECT_EQ(Form1->Widget()->windowTitle(), title + QString::fromUtf8(" - Результаты"));
+  EXPECT_EQ(WidgetOf(Form1)->windowTitle(), title + QString::fromUtf8(" - Результаты"));
 
   for (TControl* gone : std::initializer_list<TControl*>{Form1->Box1, Form1->L1, Form1->Box2,
                                                          Form1->L2, Form1->RG1, Form1->Button1,
                                                          Form1->Button2})
-    EXPECT_FALSE(gone->Widget()->isVisible());
+    EXPECT_FALSE(WidgetOf(gone)->isVisible());
   EXPECT_TRUE(ShownAnswers().empty());
 }

@@ -7,7 +7,7 @@
 #include "questionnaire/content.h"
 #include "questionnaire/grouped_questions.h"
 #include "tests/screens.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 namespace {
 

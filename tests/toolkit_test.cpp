@@ -8,6 +8,7 @@
 
 #include "tests/program.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
@@ -17,20 +18,20 @@ class ToolkitTest : public ::testing::Test {
     Application->Initialize();
     form = std::make_unique<TForm>();
     form->SetClientSize(400, 300);
-    group = form->Own(std::make_unique<TRadioGroup>(form->Widget()));
+    group = form->Own(std::make_unique<TRadioGroup>(form->Handle()));
     group->SetBounds(72, 64, 273, 121);
     for (const char* text : {" (1) a", " (2) b", " (3) c"}) group->Items().Add(text);
     group->SetOnClick([this](TObject*) { seen.push_back(group->ItemIndex()); });
-    button = form->Own(std::make_unique<TButton>(form->Widget()));
+    button = form->Own(std::make_unique<TButton>(form->Handle()));
     button->SetBounds(160, 256, 75, 17);
     button->SetOnClick([this](TObject*) { ++presses; });
     form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form.get())));
   }
 
-  QAbstractButton* Answer(int index) { return group->Button(index); }
+  QAbstractButton* Answer(int index) { return AnswerButtonOf(group, index); }
   void Choose(int index) {
-    ClickAt(form->Widget(), Answer(index)->mapTo(form->Widget(), QPoint(8, Answer(index)->height() / 2)));
+    ClickAt(WidgetOf(form.get()), Answer(index)->mapTo(WidgetOf(form.get()), QPoint(8, Answer(index)->height() / 2)));
   }
 
   static void Act(QWidget* widget, const QString& action) {
@@ -54,7 +55,7 @@ TEST_F(ToolkitTest, ClickHandlerSeesTheChoiceByMouseKeyboardAndAccessibility) {
   EXPECT_EQ(seen, std::vector<int>({2}));
 
   ASSERT_TRUE(Answer(2)->hasFocus()) << "the click gave the chosen answer the focus";
-  QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_Up);
+  QTest::keyClick(WidgetOf(form.get())->windowHandle(), Qt::Key_Up);
   EXPECT_EQ(seen, std::vector<int>({2, 1}));
 
   Act(Answer(0), QAccessibleActionInterface::toggleAction());
@@ -84,14 +85,14 @@ TEST_F(ToolkitTest, ProgramChangesNeverChooseAndNeverRaiseTheClick) {
 
 TEST_F(ToolkitTest, HiddenButtonTakesNoClickNoKeyNoAssistivePress) {
   button->SetVisible(true);
-  ClickAt(form->Widget(), QPoint(197, 264));
+  ClickAt(WidgetOf(form.get()), QPoint(197, 264));
   ASSERT_EQ(presses, 1) << "a shown button takes the click";
 
   button->SetVisible(false);
-  ClickAt(form->Widget(), QPoint(197, 264));
-  QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_Space);
-  QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_Return);
-  Act(button->Widget(), QAccessibleActionInterface::pressAction());
+  ClickAt(WidgetOf(form.get()), QPoint(197, 264));
+  QTest::keyClick(WidgetOf(form.get())->windowHandle(), Qt::Key_Space);
+  QTest::keyClick(WidgetOf(form.get())->windowHandle(), Qt::Key_Return);
+  Act(WidgetOf(button), QAccessibleActionInterface::pressAction());
   QTest::qWait(300);  // a pressed action clicks after a short animation
   EXPECT_EQ(presses, 1);
 }

@@ -6,7 +6,8 @@
 #include "toolkit/form.h"
 #include "toolkit/form_definition.h"
 
-class QApplication;
+// The system's side of the application, defined by each backend.
+struct TNativeApplication;
 
 class TApplication {
  public:
@@ -35,7 +36,7 @@ class TApplication {
  private:
   void Adopt(TForm* form, void (*destroy)(TForm*));
 
-  QApplication* qt_ = nullptr;
+  TNativeApplication* native_ = nullptr;
   TForm* mainForm_ = nullptr;
   void (*destroyMainForm_)(TForm*) = nullptr;
 };

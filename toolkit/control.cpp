@@ -1,6 +1,5 @@
-#include <QFont>
-#include <QWidget>
-
+// What every control does the same on every system: its place, its
+// anchoring, its font and colour as the design gives them.
 #include "toolkit/controls.h"
 
 void TControl::SetVisible(bool visible) {
@@ -20,46 +19,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   ApplyBounds();
 }
 
-// A size that anchoring drives to zero or below leaves the control with no
-// area: nothing is drawn there, no click lands on it and no screen reader
-// finds it, though it still counts as visible.
-void TControl::ApplyBounds() {
-  widget_->setGeometry(left_, top_, std::max(width_, 0), std::max(height_, 0));
-  const bool hasArea = width_ > 0 && height_ > 0;
-  if (widget_->isHidden() == (visible_ && hasArea)) widget_->setVisible(visible_ && hasArea);
-  BoundsChanged();
-}
-
-QFont ToQFont(const TFont& font) {
-  QFont qfont(QString::fromLatin1(font.Name));
-  qfont.setPixelSize(font.Height);
-  qfont.setBold(font.Bold);
-  // Whole-pixel glyphs, as the design's bitmap font has: crisp at 11 pixels,
-  // and each glyph rendered once instead of once per sub-pixel offset.
-  qfont.setHintingPreference(QFont::PreferFullHinting);
-  // Cyrillic and Latin need no shaping: characters map straight to glyphs,
-  // as with the bitmap font, and laying out a text costs a fraction.
-  qfont.setStyleStrategy(QFont::PreferNoShaping);
-  return qfont;
-}
-
 void TControl::SetFont(const TFont& font) {
-  widget_->setFont(ToQFont(font));
-  QPalette palette = widget_->palette();
-  const QColor text(font.Color.Red, font.Color.Green, font.Color.Blue);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    palette.setColor(role, text);
-  widget_->setPalette(palette);
+  font_ = font;
+  ApplyFont();
 }
 
 void TControl::SetColor(TColor color) {
-  QPalette palette = widget_->palette();
-  const QColor fill = color.ButtonFace ? palette.color(QPalette::Button)
-                                       : QColor(color.Red, color.Green, color.Blue);
-  palette.setColor(QPalette::Window, fill);
-  palette.setColor(QPalette::Base, fill);
-  widget_->setPalette(palette);
-  widget_->setAutoFillBackground(true);
+  color_ = color;
+  ApplyColor();
 }
 
 void TControl::SetAnchors(TAnchors anchors, int parentClientWidth, int parentClientHeight) {
@@ -83,9 +50,4 @@ void TControl::ParentClientResized(int clientWidth, int clientHeight) {
       top = clientHeight - bottomGap_ - height_;
   }
   SetBounds(left, top, width, height);
-}
-
-QWidget* TControl::FocusTarget() const {
-  const bool takesTab = widget_->focusPolicy() & Qt::TabFocus;
-  return takesTab && widget_->isVisible() && widget_->isEnabled() ? widget_ : nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the window toolkit: what the window definition and the
-// handlers use, in the toolkit's own terms. Qt stays behind this header.
-#include <array>
+// handlers use, in the toolkit's own terms. Each system's own controls stay
+// behind this header: Qt's in toolkit/qt/, Windows' in toolkit/win32/.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QFont;
-class QWidget;
-class QAbstractButton;
 
 struct TColor {
   std::uint8_t Red = 0, Green = 0, Blue = 0;
@@ -25,15 +21,16 @@ inline constexpr TColor clGreen{0, 128, 0};
 
 struct TFont {
   const char* Name;
-  int Height;  // character height in pixels
+  int Height;  // character height in pixels at 96 dots per inch
   bool Bold;
   TColor Color;
 };
-// The Qt font a control gets for a design font.
-QFont ToQFont(const TFont& font);
 
 enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;
+
+// The system's own object behind a control (a QWidget, a window handle).
+using TNativeHandle = void*;
 
 class TObject {
  public:
@@ -42,6 +39,8 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Places and sizes are the design's pixels, at 96 dots per inch; a backend
+// scales them to the screen's density.
 class TControl : public TObject {
  public:
   bool Visible() const { return visible_; }
@@ -54,32 +53,43 @@ class TControl : public TObject {
   void SetTop(int top);
   void SetBounds(int left, int top, int width, int height);
   void SetFont(const TFont& font);
+  const TFont& Font() const { return font_; }
   void SetColor(TColor color);
+  TColor Color() const { return color_; }
   // Distances to the anchored edges are kept from the parent's client size now.
   void SetAnchors(TAnchors anchors, int parentClientWidth, int parentClientHeight);
   void ParentClientResized(int clientWidth, int clientHeight);
 
-  QWidget* Widget() const { return widget_; }
-  // Where Tab puts the focus on this control, or null where it takes none now.
-  virtual QWidget* FocusTarget() const;
+  TNativeHandle Handle() const { return handle_; }
+  // Shown with some area, and its parents too but for the window, which may
+  // not be up yet.
+  bool Showing() const;
+  // Whether the keyboard's focus is on the control or within it.
+  bool HasFocus() const;
+  // Puts the focus where Tab puts it on this control; false where it takes none now.
+  virtual bool TakeFocus();
 
  protected:
-  explicit TControl(QWidget* widget) : widget_(widget) {}
+  explicit TControl(TNativeHandle handle) : handle_(handle) {}
   virtual void BoundsChanged() {}
 
  private:
   void ApplyBounds();
+  void ApplyFont();
+  void ApplyColor();
 
-  QWidget* widget_;
+  TNativeHandle handle_;
   bool visible_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAnchors anchors_ = akLeft | akTop;
   int rightGap_ = 0, bottomGap_ = 0;
+  TFont font_{"MS Sans Serif", 11, false, {}};
+  TColor color_ = clBtnFace;
 };
 
 class TLabel : public TControl {
  public:
-  explicit TLabel(QWidget* parent);
+  explicit TLabel(TNativeHandle parent);
   void SetCaption(std::string_view text);
   std::string Caption() const;
   void SetLayout(bool centred, bool wordWrap, bool transparent);
@@ -88,13 +98,13 @@ class TLabel : public TControl {
 
 class TGroupBox : public TControl {
  public:
-  explicit TGroupBox(QWidget* parent);
+  explicit TGroupBox(TNativeHandle parent);
   void SetCaption(std::string_view text);
 };
 
 class TButton : public TControl {
  public:
-  explicit TButton(QWidget* parent);
+  explicit TButton(TNativeHandle parent);
   void SetCaption(std::string_view text);
   void SetHint(std::string_view hint, bool showHint);
   void SetOnClick(TNotifyEvent handler);
@@ -123,41 +133,33 @@ class TRadioItems {
 
 class TRadioGroup : public TControl {
  public:
-  explicit TRadioGroup(QWidget* parent);
+  explicit TRadioGroup(TNativeHandle parent);
+  ~TRadioGroup() override;
   void SetCaption(std::string_view text);
   TRadioItems& Items() { return items_; }
   int ItemIndex() const;
   void SetItemIndex(int index);
-  void SetOnClick(TNotifyEvent handler);
-  QAbstractButton* Button(int index) const { return pages_[shown_].buttons.at(index); }
+  void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   // The respondent's choice by the number shown in front of an answer.
   void ChooseNumber(int number);
   // Labels whose shown texts tell a screen reader what the answers answer.
   void SetLabelledBy(std::vector<const TLabel*> labels) { labelledBy_ = std::move(labels); }
   // Their shown texts, one after the other.
   std::string Question() const;
-  QWidget* FocusTarget() const override;
+  bool TakeFocus() override;
+
+  // The system's side: the answers' own controls and what they need.
+  struct TAnswers;
+  TAnswers& Answers() const { return *answers_; }
 
  private:
   friend class TRadioItems;
-  class ProgramChange;
-  // The answers sit on one of two pages that fill the frame; each fresh
-  // question goes on the other one (see TurnPage).
-  struct Page {
-    QWidget* widget;
-    std::vector<QAbstractButton*> buttons;  // created as needed, reused across lists
-  };
-  void AddButton(int page);
-  void TurnPage(int carriedItems);
-  void Arrange();
-  void ButtonToggled(int page, int index, bool checked);
+  // Focuses answer `index` and chooses it, as a person's press would.
+  void ChooseAnswer(int index);
   void BoundsChanged() override;
 
   TRadioItems items_{*this};
-  std::array<Page, 2> pages_;
-  int shown_ = 0;
-  int count_ = 0;
-  bool programChanging_ = false;
+  std::unique_ptr<TAnswers> answers_;
   TNotifyEvent onClick_;
   std::vector<const TLabel*> labelledBy_;
 };
@@ -176,7 +178,7 @@ class TMemoLines {
 
 class TMemo : public TControl {
  public:
-  explicit TMemo(QWidget* parent);
+  explicit TMemo(TNativeHandle parent);
   TMemoLines& Lines() { return lines_; }
   void SetText(std::span<const std::string_view> lines);
   void SetStyle(bool border, bool readOnly, bool wordWrap, bool scrollBars);

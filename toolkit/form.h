@@ -2,12 +2,14 @@
 // The toolkit's top-level window. `Width` and `Height` are its outer size,
 // frame included, as the program's layout counts them.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "toolkit/controls.h"
 
+// The system's window behind a form, defined by each backend.
 class FormWindow;
 
 enum TPosition { poDefault, poScreenCenter };
@@ -55,9 +57,21 @@ class TForm : public TControl {
 
  private:
   friend class FormWindow;
+  struct TSize {
+    int Width, Height;
+    bool operator==(const TSize&) const = default;
+  };
   void ClientResized();
   void FitFrame();
   void PlaceOnScreen();
+  // The system's side, in the design's pixels.
+  TSize FrameSize() const;  // what the frame adds to the client area
+  TSize OuterSize() const;  // the window as the system has it now, frame included
+  TSize ScreenSize() const;
+  bool Shown() const;
+  void SetFixedClientSize(int width, int height);
+  void MoveTo(int left, int top);
+  void ShowWindow();
 
   FormWindow* window_;
   std::vector<std::unique_ptr<TControl>> controls_;
@@ -67,5 +81,5 @@ class TForm : public TControl {
   TPosition position_ = poDefault;
   int outerWidth_ = 0, outerHeight_ = 0;
   int leastClientWidth_ = 0, leastClientHeight_ = 0;
-  int placedWidth_ = 0, placedHeight_ = 0;  // the outer size last centred
+  TSize placed_{0, 0};  // the outer size last centred
 };

@@ -109,7 +109,7 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
     std::visit(
         [&](auto member) {
           using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
-          Kind* created = form.Own(std::make_unique<Kind>(parent->Widget()));
+          Kind* created = form.Own(std::make_unique<Kind>(parent->Handle()));
           form.*member = created;
           created->SetBounds(control.Bounds.Left, control.Bounds.Top, control.Bounds.Width,
                              control.Bounds.Height);

@@ -8,12 +8,13 @@
 #include "app/form1.h"
 #include "tests/real_events.h"
 #include "toolkit/application.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
 void Save(const QString& folder, int number) {
   const QString path = QString("%1/screen-%2.png").arg(folder).arg(number, 2, 10, QChar('0'));
-  if (!Form1->Widget()->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  if (!WidgetOf(Form1)->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   Application->Initialize();
   Application->CreateForm(Form1);
   QDir().mkpath(folder);
-  if (!QTest::qWaitForWindowExposed(Form1->Widget())) return 1;
+  if (!QTest::qWaitForWindowExposed(WidgetOf(Form1))) return 1;
   for (int screen = 1; screen <= 36; ++screen) {
     Save(folder, screen);
     AnswerScreen(ExampleAnswers[screen - 1]);

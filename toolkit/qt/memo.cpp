@@ -3,15 +3,16 @@
 #include <QTextCursor>
 
 #include "toolkit/controls.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 QPlainTextEdit* EditOf(const TControl* control) {
-  return static_cast<QPlainTextEdit*>(control->Widget());
+  return static_cast<QPlainTextEdit*>(WidgetOf(control));
 }
 }  // namespace
 
-TMemo::TMemo(QWidget* parent) : TControl(new QPlainTextEdit(parent)) {}
+TMemo::TMemo(TNativeHandle parent) : TControl(new QPlainTextEdit(static_cast<QWidget*>(parent))) {}
 
 void TMemo::SetText(std::span<const std::string_view> lines) {
   QStringList text;

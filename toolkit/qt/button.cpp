@@ -1,15 +1,16 @@
 #include <QPushButton>
 
 #include "toolkit/controls.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 QPushButton* ButtonOf(const TControl* control) {
-  return static_cast<QPushButton*>(control->Widget());
+  return static_cast<QPushButton*>(WidgetOf(control));
 }
 }  // namespace
 
-TButton::TButton(QWidget* parent) : TControl(new QPushButton(parent)) {}
+TButton::TButton(TNativeHandle parent) : TControl(new QPushButton(static_cast<QWidget*>(parent))) {}
 
 void TButton::SetCaption(std::string_view text) { ButtonOf(this)->setText(ToQString(text)); }
 
@@ -27,5 +28,5 @@ void TButton::SetOnClick(TNotifyEvent handler) {
 }
 
 void TButton::Press() {
-  if (Widget()->isVisible()) ButtonOf(this)->click();
+  if (WidgetOf(this)->isVisible()) ButtonOf(this)->click();
 }

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+struct TNativeApplication : QApplication {
+  using QApplication::QApplication;
+};
+
 namespace {
 TApplication TheApplication;
 
@@ -41,7 +45,7 @@ void TApplication::Initialize() {
   // The desktop entry's name: on Wayland the window's app id, by which the
   // shell finds the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(SF36_APP_ID));
-  qt_ = new QApplication(ArgumentCount, Arguments);
+  native_ = new TNativeApplication(ArgumentCount, Arguments);
   // Where the window's design font is missing, a sans-serif with Cyrillic
   // that sets the longest question in the same three lines.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -56,9 +60,9 @@ void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
 // own global state does not outlive the program's static destructors in a
 // known order.
 void TApplication::Run() {
-  qt_->exec();
+  native_->exec();
   if (mainForm_) destroyMainForm_(mainForm_);
   mainForm_ = nullptr;
-  delete qt_;
-  qt_ = nullptr;
+  delete native_;
+  native_ = nullptr;
 }

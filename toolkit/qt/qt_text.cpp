@@ -1,4 +1,4 @@
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
 
 #include "toolkit/cp1251.h"
 

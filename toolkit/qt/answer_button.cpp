@@ -1,4 +1,4 @@
-#include "toolkit/answer_button.h"
+#include "toolkit/qt/answer_button.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
-#include "toolkit/enter_key.h"
-#include "toolkit/laid_out_text.h"
+#include "toolkit/qt/enter_key.h"
+#include "toolkit/qt/laid_out_text.h"
 
 // Indicator, label left and centred in the contents, and the focus frame
 // around the label: what the style itself draws for a radio button.

@@ -2,7 +2,8 @@
 #include <QMouseEvent>
 
 #include "toolkit/controls.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widgets.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ class ClickableLabel : public QLabel {
 };
 
 ClickableLabel* LabelOf(const TControl* control) {
-  return static_cast<ClickableLabel*>(control->Widget());
+  return static_cast<ClickableLabel*>(WidgetOf(control));
 }
 
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : TControl(new ClickableLabel(parent)) {
+TLabel::TLabel(TNativeHandle parent) : TControl(new ClickableLabel(static_cast<QWidget*>(parent))) {
   LabelOf(this)->sender = this;
 }
 

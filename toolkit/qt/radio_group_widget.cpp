@@ -1,4 +1,4 @@
-#include "toolkit/radio_group_widget.h"
+#include "toolkit/qt/radio_group_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,11 +6,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "toolkit/answer_button.h"
+#include "toolkit/qt/answer_button.h"
 #include "toolkit/controls.h"
-#include "toolkit/enter_key.h"
-#include "toolkit/laid_out_text.h"
-#include "toolkit/qt_text.h"
+#include "toolkit/qt/enter_key.h"
+#include "toolkit/qt/laid_out_text.h"
+#include "toolkit/qt/qt_text.h"
 
 // Each answer repaints the group behind it; the caption's text is laid
 // out once and drawn only where it is exposed.

@@ -1,0 +1,91 @@
+// The Qt side of the window: a top-level widget, its frame and its screen.
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/widgets.h"
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(TForm& form) : QWidget(nullptr, Qt::Window), form_(form) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override { return form_.MoveFocus(next); }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool handled = key == Qt::Key_Return || key == Qt::Key_Enter
+                             ? form_.PressDefault()
+                             : key >= Qt::Key_0 && key <= Qt::Key_9 && form_.ChooseNumber(key - Qt::Key_0);
+    if (!handled) QWidget::keyPressEvent(event);
+  }
+
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+      case QEvent::Resize:
+        form_.ClientResized();
+        break;
+      case QEvent::Show:
+      case QEvent::Move:
+        // The window manager's frame is known only once the window is up.
+        form_.FitFrame();
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
+
+ private:
+  TForm& form_;
+};
+
+TForm::TForm() : TControl(new FormWindow(*this)), window_(static_cast<FormWindow*>(Handle())) {}
+
+// The window deletes its child widgets; the controls only point at them.
+TForm::~TForm() { delete window_; }
+
+std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
+
+void TForm::SetCaption(std::string_view text) { window_->setWindowTitle(ToQString(text)); }
+
+void TForm::SetFixedSingleBorder() {
+  window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+}
+
+void TForm::SetIcon(const char* const* xpm) { window_->setWindowIcon(QIcon(QPixmap(xpm))); }
+
+int TForm::ClientWidth() const { return window_->width(); }
+int TForm::ClientHeight() const { return window_->height(); }
+
+TForm::TSize TForm::FrameSize() const {
+  const QSize frame = window_->frameGeometry().size() - window_->size();
+  return {frame.width(), frame.height()};
+}
+
+TForm::TSize TForm::OuterSize() const {
+  const QSize outer = window_->frameGeometry().size();
+  return {outer.width(), outer.height()};
+}
+
+TForm::TSize TForm::ScreenSize() const {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  return {screen.width(), screen.height()};
+}
+
+bool TForm::Shown() const { return window_->isVisible(); }
+
+void TForm::SetFixedClientSize(int width, int height) { window_->setFixedSize(width, height); }
+
+void TForm::MoveTo(int left, int top) { window_->move(left, top); }
+
+void TForm::ShowWindow() { window_->show(); }

@@ -1,0 +1,16 @@
+#pragma once
+// The Qt widgets behind the toolkit's controls: for the Qt backend itself
+// and for the tests and benches that drive them.
+#include <QAbstractButton>
+#include <QFont>
+#include <QWidget>
+
+#include "toolkit/controls.h"
+
+inline QWidget* WidgetOf(const TControl* control) { return static_cast<QWidget*>(control->Handle()); }
+
+// Answer `index` (from 0) of the list on screen.
+QAbstractButton* AnswerButtonOf(const TRadioGroup* group, int index);
+
+// The Qt font a control gets for a design font.
+QFont ToQFont(const TFont& font);
