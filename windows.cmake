@@ -11,7 +11,8 @@ endif()
 
 add_link_options(-static)
 # Windows' own wide-character entry points and UTF-16 texts throughout.
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+# Windows 10's per-monitor density calls.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 
 # Their own code, built as their authors wrote it: no warnings of ours.
 add_library(csv STATIC ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c)

@@ -14,6 +14,59 @@ sf36_version_resource(sf36-score sf36-score "SF-36 scoring of CSV files")
 # CommandLineToArgvW
 target_link_libraries(sf36batch PUBLIC shell32)
 
+# The window, on the system's own controls (toolkit/win32/).
+add_library(sf36core STATIC
+  app/form1_create.cpp
+  app/form1_definition.cpp
+  app/icon.cpp
+  questionnaire/answer_lists.cpp
+  questionnaire/grouped_questions.cpp
+  questionnaire/item_texts.cpp
+  questionnaire/question_texts.cpp
+  questionnaire/responses.cpp
+  questionnaire/sequencer.cpp
+  scoring/results_screen.cpp
+  scoring/score_scales.cpp
+  toolkit/control.cpp
+  toolkit/form.cpp
+  toolkit/radio_group.cpp
+  toolkit/win32/answer_accessible.cpp
+  toolkit/win32/application.cpp
+  toolkit/win32/button.cpp
+  toolkit/win32/control.cpp
+  toolkit/win32/form.cpp
+  toolkit/win32/group_box.cpp
+  toolkit/win32/label.cpp
+  toolkit/win32/memo.cpp
+  toolkit/win32/native.cpp
+  toolkit/win32/radio_group.cpp
+)
+target_include_directories(sf36core PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(sf36core PUBLIC sf36scoring comctl32 oleacc ole32 oleaut32 uuid)
+
+# The icon, from the window's XPM by the same exporter as the Debian
+# package's, built for this machine.
+find_program(SF36_HOST_CXX NAMES g++ c++ REQUIRED)
+set(icon_export ${CMAKE_BINARY_DIR}/host/icon-export)
+add_custom_command(OUTPUT ${icon_export}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${SF36_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp
+          ${PROJECT_SOURCE_DIR}/app/icon.cpp -lz -o ${icon_export}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp ${PROJECT_SOURCE_DIR}/app/icon.cpp VERBATIM)
+set(SF36_ICO ${CMAKE_BINARY_DIR}/icon/sf36.ico)
+add_custom_command(OUTPUT ${SF36_ICO}
+  COMMAND ${icon_export} ${CMAKE_BINARY_DIR}/icon sf36
+  DEPENDS ${icon_export} VERBATIM)
+set(SF36_MANIFEST ${CMAKE_BINARY_DIR}/sf36.manifest)
+configure_file(packaging/windows/sf36.manifest ${SF36_MANIFEST} @ONLY)
+configure_file(packaging/windows/sf36.rc.in ${CMAKE_BINARY_DIR}/sf36.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/sf36.rc PROPERTIES OBJECT_DEPENDS "${SF36_ICO};${SF36_MANIFEST}")
+
+# A window program: no console.
+add_executable(sf36 WIN32 app/main.cpp ${CMAKE_BINARY_DIR}/sf36.rc)
+target_link_libraries(sf36 PRIVATE sf36core)
+sf36_version_resource(sf36 sf36 "Методика оценки Качества Жизни SF-36")
+
 include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests/windows)

@@ -1,7 +1,8 @@
 // Writes the window's own icon for the desktop: an SVG, one square per
-// pixel, and PNGs at the sizes the icon theme asks for, all from the XPM the
-// window shows, so that the pictures cannot drift apart.
-//   icon-export FOLDER NAME   ->  FOLDER/NAME.svg, FOLDER/<n>x<n>/NAME.png
+// pixel, PNGs at the sizes the icon theme asks for and a Windows icon
+// holding the same PNGs, all from the XPM the window shows, so that the
+// pictures cannot drift apart.
+//   icon-export FOLDER NAME   ->  FOLDER/NAME.svg, FOLDER/<n>x<n>/NAME.png, FOLDER/NAME.ico
 #include <zlib.h>
 
 #include <algorithm>
@@ -144,6 +145,30 @@ std::string Svg(const Picture& picture) {
   return svg.str();
 }
 
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
+}
+
+// An icon directory of 32-bit PNG images, as Windows reads them since Vista.
+std::string Ico(const std::vector<std::pair<int, std::string>>& pngs) {
+  std::string ico;
+  PutLittleEndian(ico, 0, 2);
+  PutLittleEndian(ico, 1, 2);  // an icon, not a cursor
+  PutLittleEndian(ico, static_cast<std::uint32_t>(pngs.size()), 2);
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * pngs.size());
+  for (const auto& [size, png] : pngs) {
+    for (int side = 0; side < 2; ++side) ico += static_cast<char>(size >= 256 ? 0 : size);  // 0 stands for 256
+    PutLittleEndian(ico, 0, 2);   // no palette
+    PutLittleEndian(ico, 1, 2);   // planes
+    PutLittleEndian(ico, 32, 2);  // bits per pixel
+    PutLittleEndian(ico, static_cast<std::uint32_t>(png.size()), 4);
+    PutLittleEndian(ico, offset, 4);
+    offset += static_cast<std::uint32_t>(png.size());
+  }
+  for (const auto& entry : pngs) ico += entry.second;
+  return ico;
+}
+
 void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
@@ -160,9 +185,12 @@ int main(int argc, char** argv) {
   const std::string name = argv[2];
   const Picture icon = ReadXpm(ProgramIcon);
   Write(folder / (name + ".svg"), Svg(icon));
+  std::vector<std::pair<int, std::string>> pngs;
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const std::string theme = std::to_string(size) + "x" + std::to_string(size);
-    Write(folder / theme / (name + ".png"), Png(Scaled(icon, size)));
+    pngs.emplace_back(size, Png(Scaled(icon, size)));
+    Write(folder / theme / (name + ".png"), pngs.back().second);
   }
+  Write(folder / (name + ".ico"), Ico(pngs));
   return 0;
 }

@@ -1,0 +1,117 @@
+#include "toolkit/win32/answer_accessible.h"
+
+#include <oleacc.h>
+
+#include <unordered_map>
+
+#include "toolkit/win32/native.h"
+
+namespace {
+
+// The system's IAccessible of the button, with the question as description.
+class AnswerAccessible final : public IAccessible {
+ public:
+  AnswerAccessible(IAccessible* system, const TRadioGroup& group) : system_(system), group_(group) {}
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+      *object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) {
+      system_->Release();
+      delete this;
+    }
+    return static_cast<ULONG>(left);
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accDescription(child, description);
+    *description = SysAllocString(Wide(group_.Question()).c_str());
+    return *description ? S_OK : E_OUTOFMEMORY;
+  }
+
+  // The rest is the system's.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return system_->GetTypeInfoCount(n); }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return system_->GetTypeInfo(i, l, t); }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d) override {
+    return system_->GetIDsOfNames(r, n, c, l, d);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e,
+                                   UINT* a) override {
+    return system_->Invoke(d, r, l, f, p, v, e, a);
+  }
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return system_->get_accParent(p); }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return system_->get_accChildCount(n); }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return system_->get_accChild(c, d); }
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT c, BSTR* s) override { return system_->get_accName(c, s); }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* s) override { return system_->get_accValue(c, s); }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* v) override { return system_->get_accRole(c, v); }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* v) override { return system_->get_accState(c, v); }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* s) override { return system_->get_accHelp(c, s); }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override {
+    return system_->get_accHelpTopic(f, c, t);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* s) override {
+    return system_->get_accKeyboardShortcut(c, s);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* v) override { return system_->get_accFocus(v); }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* v) override { return system_->get_accSelection(v); }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* s) override {
+    return system_->get_accDefaultAction(c, s);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return system_->accSelect(f, c); }
+  HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override {
+    return system_->accLocation(x, y, w, h, c);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return system_->accNavigate(d, s, e); }
+  HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return system_->accHitTest(x, y, c); }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return system_->accDoDefaultAction(c); }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR s) override { return system_->put_accName(c, s); }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR s) override { return system_->put_accValue(c, s); }
+
+ private:
+  IAccessible* system_;
+  const TRadioGroup& group_;
+  LONG references_ = 1;
+};
+
+struct TAnswerWindow {
+  WNDPROC Procedure;
+  const TRadioGroup* Group;
+};
+std::unordered_map<HWND, TAnswerWindow> Answers;
+
+LRESULT CALLBACK AnswerProcedure(HWND button, UINT message, WPARAM w, LPARAM l) {
+  const TAnswerWindow& answer = Answers.at(button);
+  if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
+    IAccessible* system = nullptr;
+    if (SUCCEEDED(CreateStdAccessibleObject(button, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system)))) {
+      auto* accessible = new AnswerAccessible(system, *answer.Group);
+      const LRESULT result = LresultFromObject(IID_IAccessible, w, accessible);
+      accessible->Release();
+      return result;
+    }
+  }
+  return CallWindowProcW(answer.Procedure, button, message, w, l);
+}
+
+}  // namespace
+
+void MakeAnswerAccessible(HWND button, const TRadioGroup& group) {
+  const auto procedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerProcedure)));
+  Answers[button] = {procedure, &group};
+}
+
+void AnnounceAnswer(HWND button) {
+  NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, button, OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, button, OBJID_CLIENT, CHILDID_SELF);
+}

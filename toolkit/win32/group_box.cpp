@@ -1,0 +1,8 @@
+#include "toolkit/win32/native.h"
+
+TGroupBox::TGroupBox(TNativeHandle parent) : TControl(CreateChild(L"BUTTON", BS_GROUPBOX, parent)) {
+  Adopt(HwndOf(this), this);
+  ForwardToWindow(HwndOf(this));
+}
+
+void TGroupBox::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }

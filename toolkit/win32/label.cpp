@@ -1,0 +1,55 @@
+// A label: static text drawn by the window itself, for the design's
+// centring both ways with word wrap, which the system's static text lacks.
+#include <unordered_map>
+
+#include "toolkit/win32/native.h"
+
+namespace {
+
+struct TLayout {
+  bool Centred = false, WordWrap = false;
+};
+std::unordered_map<HWND, TLayout> Layouts;
+
+void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
+  const TLayout& layout = Layouts[item.hwndItem];
+  RECT area = item.rcItem;
+  FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  const std::wstring text = WindowText(item.hwndItem);
+  HGDIOBJ was = SelectObject(item.hDC, FontFor(label.Font(), DpiOf(item.hwndItem)));
+  SetTextColor(item.hDC, ColourOf(label.Font().Color));
+  SetBkMode(item.hDC, TRANSPARENT);
+  const UINT format = DT_NOPREFIX | (layout.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (layout.Centred ? DT_CENTER : DT_LEFT);
+  if (layout.Centred) {
+    RECT measured = area;
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    const int offset = ((area.bottom - area.top) - (measured.bottom - measured.top)) / 2;
+    if (offset > 0) area.top += offset;
+  }
+  DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &area, format);
+  SelectObject(item.hDC, was);
+}
+
+}  // namespace
+
+TLabel::TLabel(TNativeHandle parent) : TControl(CreateChild(L"STATIC", SS_OWNERDRAW | SS_NOTIFY, parent)) {
+  Adopt(HwndOf(this), this);
+  OnDraw(HwndOf(this), [this](const DRAWITEMSTRUCT& item) { Draw(item, *this); });
+}
+
+void TLabel::SetCaption(std::string_view text) {
+  SetWindowTextW(HwndOf(this), Wide(text).c_str());
+  InvalidateRect(HwndOf(this), nullptr, FALSE);
+}
+
+std::string TLabel::Caption() const { return Narrow(WindowText(HwndOf(this))); }
+
+// Every label is filled with the window's colour: what shows through a
+// transparent one here, as every parent is filled with it.
+void TLabel::SetLayout(bool centred, bool wordWrap, bool) { Layouts[HwndOf(this)] = {centred, wordWrap}; }
+
+void TLabel::SetOnClick(TNotifyEvent handler) {
+  OnCommand(HwndOf(this), [this, handler = std::move(handler)] {
+    if (Showing()) handler(this);
+  });
+}

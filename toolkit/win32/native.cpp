@@ -1,0 +1,157 @@
+#include "toolkit/win32/native.h"
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "toolkit/cp1251.h"
+
+namespace {
+
+// Window handles of one thread, looked up by the window's procedure.
+std::unordered_map<HWND, TControl*> Controls;
+std::unordered_map<HWND, std::function<void()>> Commands;
+std::unordered_map<HWND, std::function<void(const DRAWITEMSTRUCT&)>> Drawings;
+std::unordered_map<HWND, WNDPROC> GroupBoxProcedures;
+
+LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    // The system's group box paints its frame and caption alone, leaving
+    // whatever was there before inside.
+    case WM_ERASEBKGND: {
+      RECT area;
+      GetClientRect(window, &area);
+      FillRect(reinterpret_cast<HDC>(w), &area, GetSysColorBrush(COLOR_BTNFACE));
+      return TRUE;
+    }
+    case WM_COMMAND:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+      return SendMessageW(GetAncestor(window, GA_ROOT), message, w, l);
+    default:
+      return CallWindowProcW(GroupBoxProcedures.at(window), window, message, w, l);
+  }
+}
+
+}  // namespace
+
+HWND CreateChild(const wchar_t* windowClass, DWORD style, TNativeHandle parent) {
+  return CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                         static_cast<HWND>(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void Attach(HWND window, TControl* control) { Controls[window] = control; }
+
+TControl* ControlOf(HWND window) {
+  const auto found = Controls.find(window);
+  return found == Controls.end() ? nullptr : found->second;
+}
+
+void Adopt(HWND window, TControl* control) {
+  Attach(window, control);
+  if (const TControl* parent = ControlOf(GetParent(window))) control->SetFont(parent->Font());
+}
+
+void AttachForm(HWND window, TForm* form) { SetPropW(window, L"sf36.form", form); }
+
+TForm* FormOf(HWND window) { return static_cast<TForm*>(GetPropW(GetAncestor(window, GA_ROOT), L"sf36.form")); }
+
+void OnCommand(HWND window, std::function<void()> action) { Commands[window] = std::move(action); }
+
+void RunCommand(HWND window) {
+  const auto found = Commands.find(window);
+  if (found != Commands.end()) found->second();
+}
+
+void OnDraw(HWND window, std::function<void(const DRAWITEMSTRUCT&)> draw) { Drawings[window] = std::move(draw); }
+
+void RunDraw(const DRAWITEMSTRUCT& item) {
+  const auto found = Drawings.find(item.hwndItem);
+  if (found != Drawings.end()) found->second(item);
+}
+
+void ForwardToWindow(HWND groupBox) {
+  GroupBoxProcedures[groupBox] = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(groupBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProcedure)));
+}
+
+int DpiOf(HWND window) {
+  const UINT dpi = GetDpiForWindow(window);
+  return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
+}
+
+int Scaled(int designPixels, int dpi) { return MulDiv(designPixels, dpi, USER_DEFAULT_SCREEN_DPI); }
+
+int Unscaled(int pixels, int dpi) { return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, dpi); }
+
+std::wstring Wide(std::string_view cp1251Text) {
+  std::wstring wide;
+  wide.reserve(cp1251Text.size());
+  // Every character of the code page lies in UTF-16's first plane: one unit each.
+  for (char byte : cp1251Text) wide.push_back(static_cast<wchar_t>(cp1251::Decode(static_cast<unsigned char>(byte))));
+  return wide;
+}
+
+std::string Narrow(std::wstring_view text) {
+  std::string narrow;
+  for (wchar_t unit : text) {
+    unsigned char byte = '?';
+    if (!cp1251::Encode(unit, byte)) byte = '?';
+    narrow.push_back(static_cast<char>(byte));
+  }
+  return narrow;
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+namespace {
+
+HFONT Created(const wchar_t* face, const TFont& font, int dpi) {
+  LOGFONTW logFont{};
+  logFont.lfHeight = -Scaled(font.Height, dpi);  // negative: the character's height, not the cell's
+  logFont.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+  logFont.lfCharSet = RUSSIAN_CHARSET;
+  logFont.lfQuality = DEFAULT_QUALITY;
+  lstrcpynW(logFont.lfFaceName, face, LF_FACESIZE);
+  return CreateFontIndirectW(&logFont);
+}
+
+// Whether the font the system gave has the face asked for and draws Cyrillic.
+bool DrawsCyrillic(HFONT font, const wchar_t* face) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ was = SelectObject(dc, font);
+  wchar_t given[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, given);
+  WORD glyphs[2] = {};
+  const bool drawn = GetGlyphIndicesW(dc, L"Жж", 2, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == 2 && glyphs[0] != 0xFFFF &&
+                     glyphs[1] != 0xFFFF;
+  SelectObject(dc, was);
+  ReleaseDC(nullptr, dc);
+  return drawn && lstrcmpiW(given, face) == 0;
+}
+
+}  // namespace
+
+HFONT FontFor(const TFont& font, int dpi) {
+  static std::map<std::tuple<std::string, int, bool, int>, HFONT> fonts;
+  HFONT& kept = fonts[{font.Name, font.Height, font.Bold, dpi}];
+  if (kept) return kept;
+  const std::wstring named = Wide(font.Name);
+  // MS Sans Serif's successor, then the sans-serif every Windows since 2000 has.
+  for (const wchar_t* face : {named.c_str(), L"Microsoft Sans Serif", L"Tahoma"}) {
+    HFONT candidate = Created(face, font, dpi);
+    if (DrawsCyrillic(candidate, face)) return kept = candidate;
+    DeleteObject(candidate);
+  }
+  return kept = Created(L"Tahoma", font, dpi);
+}
+
+COLORREF ColourOf(TColor colour) {
+  return colour.ButtonFace ? GetSysColor(COLOR_BTNFACE) : RGB(colour.Red, colour.Green, colour.Blue);
+}
