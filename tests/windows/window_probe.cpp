@@ -1,0 +1,91 @@
+// Looks at the running sf36.exe from outside, as a screen reader or a
+// person's eye would, and prints what it finds in UTF-8:
+//   window_probe title      the window's title
+//   window_probe screen     the texts of the labels shown, one a line
+//   window_probe memo       the memo's text
+//   window_probe geometry   client width and height, outer left, top, width
+//                           and height, and the screen's density
+//   window_probe outside    every shown control not wholly in the client area
+// Exit status 1 where no window is found.
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return "";
+  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                               nullptr, 0, nullptr, nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), static_cast<int>(out.size()),
+                      nullptr, nullptr);
+  return out;
+}
+
+std::wstring TextOf(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::vector<HWND> Children(HWND window) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+void Print(const std::wstring& line) { std::printf("%s\n", Utf8(line).c_str()); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  const std::string what = argc > 1 ? argv[1] : "";
+  HWND window = FindWindowW(L"TForm1", nullptr);
+  if (!window) return 1;
+  if (what == "title") {
+    Print(TextOf(window));
+  } else if (what == "screen" || what == "memo" || what == "outside") {
+    RECT client;
+    GetClientRect(window, &client);
+    for (HWND child : Children(window)) {
+      if (!IsWindowVisible(child)) continue;
+      const std::wstring kind = ClassOf(child);
+      if (what == "screen" && kind == L"Static") Print(TextOf(child));
+      if (what == "memo" && kind == L"Edit") Print(TextOf(child));
+      RECT place;
+      GetWindowRect(child, &place);
+      MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+      if (what == "outside" && (place.left < 0 || place.top < 0 || place.right > client.right || place.bottom > client.bottom))
+        Print(kind + L" '" + TextOf(child) + L"' " + std::to_wstring(place.left) + L"," + std::to_wstring(place.top) +
+              L"-" + std::to_wstring(place.right) + L"," + std::to_wstring(place.bottom));
+    }
+  } else if (what == "geometry") {
+    RECT client, outer;
+    GetClientRect(window, &client);
+    GetWindowRect(window, &outer);
+    std::printf("%ld %ld %ld %ld %ld %ld %u\n", client.right, client.bottom, outer.left, outer.top,
+                outer.right - outer.left, outer.bottom - outer.top, GetDpiForWindow(window));
+  } else {
+    return 2;
+  }
+  return 0;
+}

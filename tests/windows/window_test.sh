@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# sf36.exe under Wine in a real X server with openbox, driven by X key and
+# mouse events into Wine's window and read from outside by window_probe.exe:
+# Next only after an answer; the worked example by keys and by mouse, and
+# respondents made up at random by keys, their eight figures read off the
+# memo against the Linux sf36-score's scores of the same answers; the title's
+# " - Результаты"; exit code 0 from the close box on a middle screen and on
+# the results; at 96, 144 and 192 dots per inch the window's client area and
+# every control whole, and screenshots of screen 1, 3 а and the results
+# (windows-DPI-1.png, windows-DPI-3a.png, windows-DPI-results.png in the
+# current folder).
+# Usage: window_test.sh SF36_EXE PROBE_EXE SF36_SCORE PREFIX
+set -euo pipefail
+sf36=$(realpath "$1")
+probe=$(realpath "$2")
+score=$(realpath "$3")
+prefix=$4
+here=$(dirname "$(realpath "$0")")
+wine_run=$here/../wine_run.sh
+shots=$PWD
+errors=$(mktemp)
+work=$(mktemp -d)
+fail() { echo "FAIL: $*" >&2; cat "$errors" >&2; exit 1; }
+source "$here/../x_session.sh"
+start_x_session openbox
+trap 'kill $wm $xvfb 2>/dev/null || true; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+probe() { "$wine_run" "$prefix" "$probe" "$@" | tr -d '\r'; }
+# Wine's screen density, as winecfg sets it; read when Wine starts.
+set_dpi() {
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+    "$wine_run" "$prefix" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  done
+  WINEPREFIX=$prefix wineserver -w
+}
+# The window with the window manager's frame.
+screenshot() {
+  local left right top bottom x y width height
+  sleep 0.3
+  read -r left right top bottom x y width height < <(window_geometry)
+  xwd -silent -root | xwdtopnm 2>/dev/null |
+    pnmcut -left $((x - left)) -top $((y - top)) -width $((width + left + right)) -height $((height + top + bottom)) |
+    pnmtopng >"$shots/$1"
+}
+key() { xdotool key --delay 40 "$@"; sleep 0.2; }
+close_expect_zero() {
+  local rc=0
+  close_window || rc=$?
+  [ "$rc" = 0 ] || fail "closed $1 with exit code $rc"
+}
+
+# What sf36-score makes of these 36 codes: the eight figures in the memo's
+# order (GH PF RP RE SF BP VT MH), each the exact score rounded up.
+expected_figures() {
+  local header="id" i
+  for i in $(seq 36); do header+=",Q$i"; done
+  printf '%s\n1,%s\n' "$header" "$(tr ' ' ',' <<<"$*")" >"$work/codes.csv"
+  "$score" --decimals 10 "$work/codes.csv" | tail -n 1 | awk -F, '
+    function up(x) { x += 0; return x == int(x) ? x : int(x) + 1 }
+    { print up($41), up($38), up($39), up($44), up($43), up($40), up($42), up($45) }'
+}
+memo_figures() { probe memo | sed -n '2,9p' | sed 's/.*=  //' | tr '\n' ' ' | sed 's/ $//'; }
+
+# The question on screen, as its labels show it.
+screen_text() { probe screen | tr '\n' ' '; }
+
+interview_by_keys() {
+  local code
+  for code in "$@"; do key "$code" Return; done
+}
+
+example=(2 3 2 3 3 3 3 3 3 3 3 3 2 2 2 2 1 2 2 2 4 1 3 5 6 2 3 5 4 3 4 3 4 2 4 2)
+
+for dpi in 96 144 192; do
+  set_dpi "$dpi"
+  start_window "$wine_run" "$prefix" "$sf36"
+  read -r cw ch ox oy ow oh got < <(probe geometry)
+  [ "$got" = "$dpi" ] || fail "the window runs at $got dots per inch, not $dpi"
+  [ "$cw" -ge $((398 * dpi / 96)) ] && [ "$ch" -ge $((279 * dpi / 96)) ] ||
+    fail "client area $cw x $ch at $dpi dots per inch"
+  screenshot "windows-$dpi-1.png"
+  key 1 Return
+  key 1 Return
+  screenshot "windows-$dpi-3a.png"
+  outside=$(probe outside)
+  [ -z "$outside" ] || fail "at $dpi dots per inch, outside the client area: $outside"
+  interview_by_keys "${example[@]:2}"
+  screenshot "windows-$dpi-results.png"
+  outside=$(probe outside)
+  [ -z "$outside" ] || fail "at $dpi dots per inch, outside the client area on the results: $outside"
+  close_expect_zero "on the results at $dpi dots per inch"
+  echo "$dpi dots per inch: client $cw x $ch, outer $ow x $oh at $ox, $oy"
+done
+set_dpi 96
+
+# Next only after an answer: neither Enter nor a click where Next stands
+# leaves screen 1; then the worked example by keys.
+start_window "$wine_run" "$prefix" "$sf36"
+first=$(screen_text)
+key Return
+xdotool mousemove --window "$win" 197 204 click 1
+sleep 0.3
+[ "$(screen_text)" = "$first" ] || fail "screen 1 left without an answer: $(screen_text)"
+interview_by_keys "${example[@]}"
+title=$(probe title)
+[ "$title" = 'Методика оценки Качества Жизни "SF-36" - Результаты' ] || fail "title on the results: $title"
+figures=$(memo_figures)
+[ "$figures" = "77 95 100 67 63 61 60 80" ] || fail "the worked example by keys shows $figures"
+close_expect_zero "on the results"
+echo "worked example by keys: $figures, title \"$title\""
+
+# The worked example by mouse, as a person clicks.
+start_window "$wine_run" "$prefix" "$sf36"
+for screen in $(seq 0 35); do answer "$screen" "${example[$screen]}"; done
+sleep 0.3
+figures=$(memo_figures)
+[ "$figures" = "77 95 100 67 63 61 60 80" ] || fail "the worked example by mouse shows $figures"
+close_expect_zero "on the results"
+echo "worked example by mouse: $figures"
+
+# Respondents made up at random, by keys.
+for respondent in 1 2 3; do
+  codes=()
+  for screen in $(seq 0 35); do codes+=($((RANDOM % counts[screen] + 1))); done
+  start_window "$wine_run" "$prefix" "$sf36"
+  interview_by_keys "${codes[@]}"
+  want=$(expected_figures "${codes[@]}")
+  figures=$(memo_figures)
+  [ "$figures" = "$want" ] || fail "respondent ${codes[*]} shows $figures, sf36-score has $want"
+  close_expect_zero "on the results"
+  echo "respondent $respondent (${codes[*]}): $want"
+done
+
+# Closed on a middle screen.
+start_window "$wine_run" "$prefix" "$sf36"
+interview_by_keys "${example[@]:0:17}"
+[[ "$(screen_text)" == *"5.Бывало ли"* ]] || fail "screen 18 expected: $(screen_text)"
+close_expect_zero "on screen 18"
+echo "closed on screen 18 with exit code 0"
