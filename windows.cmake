@@ -9,7 +9,7 @@ if(NOT EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c OR NOT EXISTS ${SF36_WINDO
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
-add_link_options(-static)
+add_link_options(-static $<$<CONFIG:Release>:-s>)
 # Windows' own wide-character entry points and UTF-16 texts throughout.
 # Windows 10's per-monitor density calls.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
