@@ -42,7 +42,7 @@ add_library(sf36core STATIC
   toolkit/win32/radio_group.cpp
 )
 target_include_directories(sf36core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(sf36core PUBLIC sf36scoring comctl32 oleacc ole32 oleaut32 uuid)
+target_link_libraries(sf36core PUBLIC sf36scoring comctl32 oleacc ole32 oleaut32)
 
 # The icon, from the window's XPM by the same exporter as the Debian
 # package's, built for this machine.

@@ -33,17 +33,3 @@ void AnswerScreen(int number) {
   ClickControl(Form1->Button1->Visible() ? static_cast<TControl*>(Form1->Button1)
                                          : Form1->Button2);
 }
-
-const std::array<int, 36> ExampleAnswers = {
-    2,                             // 1
-    3,                             // 2
-    2, 3, 3, 3, 3, 3, 3, 3, 3, 3,  // 3
-    2, 2, 2, 2,                    // 4
-    1, 2, 2,                       // 5
-    2,                             // 6
-    4,                             // 7
-    1,                             // 8
-    3, 5, 6, 2, 3, 5, 4, 3, 4,     // 9
-    3,                             // 10
-    4, 2, 4, 2,                    // 11
-};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "tests/example_answers.h"
 
 // A click at a point of the window's client area, reaching whatever a
 // person's click there would reach.
@@ -22,5 +23,3 @@ void ClickControl(TControl* control);
 // The screen's answer `number`, then its Next.
 void AnswerScreen(int number);
 
-// The answer codes of the worked example of the results screen, screen by screen.
-extern const std::array<int, 36> ExampleAnswers;

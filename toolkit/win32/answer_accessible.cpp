@@ -8,13 +8,16 @@
 
 namespace {
 
-// The system's IAccessible of the button, with the question as description.
+// The system's IAccessible of the button, with the question as description
+// and the role and checked state of a radio button, which not every
+// system's own account (Wine's) gives.
 class AnswerAccessible final : public IAccessible {
  public:
-  AnswerAccessible(IAccessible* system, const TRadioGroup& group) : system_(system), group_(group) {}
+  AnswerAccessible(IAccessible* system, HWND button, const TRadioGroup& group)
+      : system_(system), button_(button), group_(group) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *object = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -38,6 +41,21 @@ class AnswerAccessible final : public IAccessible {
     return *description ? S_OK : E_OUTOFMEMORY;
   }
 
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accRole(child, role);
+    role->vt = VT_I4;
+    role->lVal = ROLE_SYSTEM_RADIOBUTTON;
+    return S_OK;
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    const HRESULT got = system_->get_accState(child, state);
+    if (FAILED(got) || child.vt != VT_I4 || child.lVal != CHILDID_SELF || state->vt != VT_I4) return got;
+    if (SendMessageW(button_, BM_GETCHECK, 0, 0) == BST_CHECKED) state->lVal |= STATE_SYSTEM_CHECKED;
+    state->lVal |= STATE_SYSTEM_FOCUSABLE;
+    return got;
+  }
+
   // The rest is the system's.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return system_->GetTypeInfoCount(n); }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return system_->GetTypeInfo(i, l, t); }
@@ -53,8 +71,6 @@ class AnswerAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return system_->get_accChild(c, d); }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT c, BSTR* s) override { return system_->get_accName(c, s); }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* s) override { return system_->get_accValue(c, s); }
-  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* v) override { return system_->get_accRole(c, v); }
-  HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* v) override { return system_->get_accState(c, v); }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* s) override { return system_->get_accHelp(c, s); }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override {
     return system_->get_accHelpTopic(f, c, t);
@@ -79,6 +95,7 @@ class AnswerAccessible final : public IAccessible {
 
  private:
   IAccessible* system_;
+  HWND button_;
   const TRadioGroup& group_;
   LONG references_ = 1;
 };
@@ -93,9 +110,9 @@ LRESULT CALLBACK AnswerProcedure(HWND button, UINT message, WPARAM w, LPARAM l) 
   const TAnswerWindow& answer = Answers.at(button);
   if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
     IAccessible* system = nullptr;
-    if (SUCCEEDED(CreateStdAccessibleObject(button, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system)))) {
-      auto* accessible = new AnswerAccessible(system, *answer.Group);
-      const LRESULT result = LresultFromObject(IID_IAccessible, w, accessible);
+    if (SUCCEEDED(CreateStdAccessibleObject(button, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))) {
+      auto* accessible = new AnswerAccessible(system, button, *answer.Group);
+      const LRESULT result = LresultFromObject(__uuidof(IAccessible), w, accessible);
       accessible->Release();
       return result;
     }

@@ -27,14 +27,16 @@ void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
   destroyMainForm_ = destroy;
 }
 
+void Dispatch(const MSG& message) {
+  if (IsFormKey(message) || MoveChoice(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
 // Until the window is closed, which posts the quit message.
 void TApplication::Run() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsFormKey(message) || MoveChoice(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
   if (mainForm_) destroyMainForm_(mainForm_);
   mainForm_ = nullptr;
   CoUninitialize();

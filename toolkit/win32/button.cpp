@@ -11,7 +11,7 @@ void Draw(const DRAWITEMSTRUCT& item, const TControl& button) {
   RECT area = item.rcItem;
   const bool pressed = item.itemState & ODS_SELECTED;
   DrawFrameControl(item.hDC, &area, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-  const std::wstring text = WindowText(item.hwndItem);
+  const std::wstring text = TextOf(item.hwndItem);
   HGDIOBJ was = SelectObject(item.hDC, FontFor(button.Font(), DpiOf(item.hwndItem)));
   SetTextColor(item.hDC, ColourOf(button.Font().Color));
   SetBkMode(item.hDC, TRANSPARENT);

@@ -127,7 +127,7 @@ TForm::~TForm() {
   if (IsWindow(HwndOf(this))) DestroyWindow(HwndOf(this));
 }
 
-std::string TForm::Caption() const { return Narrow(WindowText(HwndOf(this))); }
+std::string TForm::Caption() const { return Narrow(TextOf(HwndOf(this))); }
 
 void TForm::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }
 

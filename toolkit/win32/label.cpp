@@ -15,7 +15,7 @@ void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
   const TLayout& layout = Layouts[item.hwndItem];
   RECT area = item.rcItem;
   FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
-  const std::wstring text = WindowText(item.hwndItem);
+  const std::wstring text = TextOf(item.hwndItem);
   HGDIOBJ was = SelectObject(item.hDC, FontFor(label.Font(), DpiOf(item.hwndItem)));
   SetTextColor(item.hDC, ColourOf(label.Font().Color));
   SetBkMode(item.hDC, TRANSPARENT);
@@ -42,7 +42,7 @@ void TLabel::SetCaption(std::string_view text) {
   InvalidateRect(HwndOf(this), nullptr, FALSE);
 }
 
-std::string TLabel::Caption() const { return Narrow(WindowText(HwndOf(this))); }
+std::string TLabel::Caption() const { return Narrow(TextOf(HwndOf(this))); }
 
 // Every label is filled with the window's colour: what shows through a
 // transparent one here, as every parent is filled with it.

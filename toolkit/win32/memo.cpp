@@ -7,7 +7,7 @@
 namespace {
 
 std::vector<std::wstring> LinesOf(HWND edit) {
-  const std::wstring text = WindowText(edit);
+  const std::wstring text = TextOf(edit);
   std::vector<std::wstring> lines;
   std::size_t from = 0;
   for (std::size_t end; (end = text.find(L"\r\n", from)) != std::wstring::npos; from = end + 2)

@@ -8,3 +8,7 @@
 bool IsFormKey(const MSG& message);
 // The arrow keys on an answer, which move the choice.
 bool MoveChoice(const MSG& message);
+
+// One message as the loop handles it: the window's keys first, then the
+// focused control's.
+void Dispatch(const MSG& message);

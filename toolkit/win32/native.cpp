@@ -104,7 +104,7 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
-std::wstring WindowText(HWND window) {
+std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;

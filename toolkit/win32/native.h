@@ -47,7 +47,7 @@ int Unscaled(int pixels, int dpi);
 // code page has no character).
 std::wstring Wide(std::string_view cp1251Text);
 std::string Narrow(std::wstring_view text);
-std::wstring WindowText(HWND window);
+std::wstring TextOf(HWND window);
 
 // The design's font at the screen's density, with Cyrillic; where the named
 // font draws none, the comparable sans-serif one. Kept for the run.
