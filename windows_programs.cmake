@@ -16,20 +16,7 @@ target_link_libraries(sf36batch PUBLIC shell32)
 
 # The window, on the system's own controls (toolkit/win32/).
 add_library(sf36core STATIC
-  app/form1_create.cpp
-  app/form1_definition.cpp
-  app/icon.cpp
-  questionnaire/answer_lists.cpp
-  questionnaire/grouped_questions.cpp
-  questionnaire/item_texts.cpp
-  questionnaire/question_texts.cpp
-  questionnaire/responses.cpp
-  questionnaire/sequencer.cpp
-  scoring/results_screen.cpp
-  scoring/score_scales.cpp
-  toolkit/control.cpp
-  toolkit/form.cpp
-  toolkit/radio_group.cpp
+  ${SF36_WINDOW_SOURCES}
   toolkit/win32/answer_accessible.cpp
   toolkit/win32/application.cpp
   toolkit/win32/button.cpp

@@ -53,10 +53,3 @@ bool CommitOutputFile(TOutputFile& file) {
   errno = error;
   return false;
 }
-
-void DiscardOutputFile(TOutputFile& file) {
-  std::fclose(file.Stream);
-  file.Stream = nullptr;
-  unlink(file.TemporaryPath.c_str());
-  KeepOnSignal(file.TemporaryPath);
-}

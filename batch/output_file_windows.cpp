@@ -95,10 +95,3 @@ bool CommitOutputFile(TOutputFile& file) {
   errno = error;
   return false;
 }
-
-void DiscardOutputFile(TOutputFile& file) {
-  std::fclose(file.Stream);
-  file.Stream = nullptr;
-  DeleteFileW(Widened(file.TemporaryPath).c_str());
-  KeepOnSignal(file.TemporaryPath);
-}

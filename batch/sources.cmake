@@ -19,6 +19,7 @@ set(SF36_BATCH_SOURCES
   batch/input_kind.cpp
   batch/item_names.cpp
   batch/options.cpp
+  batch/output_file.cpp
   batch/record_figures.cpp
   batch/score_csv.cpp
   batch/text_encoding.cpp

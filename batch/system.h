@@ -13,6 +13,7 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 void UseBinaryStandardStreams();
 
 std::FILE* OpenToRead(const std::string& path);
+void RemoveFile(const std::string& path);
 
 bool IsTerminal(std::FILE* stream);
 

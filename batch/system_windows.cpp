@@ -24,6 +24,8 @@ void UseBinaryStandardStreams() {
 
 std::FILE* OpenToRead(const std::string& path) { return _wfopen(Widened(path).c_str(), L"rb"); }
 
+void RemoveFile(const std::string& path) { DeleteFileW(Widened(path).c_str()); }
+
 namespace {
 
 HANDLE ConsoleOf(std::FILE* stream) {

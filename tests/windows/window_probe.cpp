@@ -6,6 +6,9 @@
 //   window_probe geometry   client width and height, outer left, top, width
 //                           and height, and the screen's density
 //   window_probe outside    every shown control not wholly in the client area
+//   window_probe version EXE  the file's version, description and product
+//                           name from its version resource, and the sizes
+//                           of its icon resource 1 that Windows finds
 // Exit status 1 where no window is found.
 #include <windows.h>
 #include <fcntl.h>
@@ -54,11 +57,39 @@ std::vector<HWND> Children(HWND window) {
 
 void Print(const std::wstring& line) { std::printf("%s\n", Utf8(line).c_str()); }
 
+int Version(const wchar_t* file) {
+  DWORD ignored = 0;
+  std::vector<char> data(GetFileVersionInfoSizeW(file, &ignored));
+  if (data.empty() || !GetFileVersionInfoW(file, 0, static_cast<DWORD>(data.size()), data.data())) return 1;
+  for (const wchar_t* name : {L"FileVersion", L"FileDescription", L"ProductName"}) {
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+    if (!VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) return 1;
+    Print(value);
+  }
+  HMODULE module = LoadLibraryExW(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  std::wstring sizes;
+  for (int size : {16, 32, 48, 256}) {
+    HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+    ICONINFO info{};
+    BITMAP bitmap{};
+    if (icon && GetIconInfo(icon, &info) && GetObjectW(info.hbmColor, sizeof bitmap, &bitmap))
+      sizes += (sizes.empty() ? L"" : L" ") + std::to_wstring(bitmap.bmWidth);
+  }
+  Print(sizes);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   const std::string what = argc > 1 ? argv[1] : "";
+  if (what == "version" && argc > 2) {
+    const std::string file = argv[2];
+    return Version(std::wstring(file.begin(), file.end()).c_str());
+  }
   HWND window = FindWindowW(L"TForm1", nullptr);
   if (!window) return 1;
   if (what == "title") {

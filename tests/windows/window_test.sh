@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # sf36.exe under Wine in a real X server with openbox, driven by X key and
 # mouse events into Wine's window and read from outside by window_probe.exe:
-# Next only after an answer; the worked example by keys and by mouse, and
-# respondents made up at random by keys, their eight figures read off the
-# memo against the Linux sf36-score's scores of the same answers; the title's
-# " - Результаты"; exit code 0 from the close box on a middle screen and on
-# the results; at 96, 144 and 192 dots per inch the window's client area and
-# every control whole, and screenshots of screen 1, 3 а and the results
-# (windows-DPI-1.png, windows-DPI-3a.png, windows-DPI-results.png in the
-# current folder).
+# Next only after an answer; arrows, Tab and Space; the worked example by
+# keys and by mouse, and respondents made up at random by keys, their eight
+# figures read off the memo against the Linux sf36-score's scores of the
+# same answers; the title's " - Результаты"; exit code 0 from the close box
+# on a middle screen and on the results; at 96, 144 and 192 dots per inch
+# the window's client area and every control whole, and screenshots of
+# screen 1, 3 а and the results (windows-DPI-1.png, windows-DPI-3a.png,
+# windows-DPI-results.png in the current folder).
 # Usage: window_test.sh SF36_EXE PROBE_EXE SF36_SCORE PREFIX
 set -euo pipefail
 sf36=$(realpath "$1")
@@ -132,9 +132,12 @@ for respondent in 1 2 3; do
   echo "respondent $respondent (${codes[*]}): $want"
 done
 
-# Closed on a middle screen.
+# The arrow keys move the choice, Tab goes on to "Далее" and Space presses
+# it; then by digits to a middle screen, closed there.
 start_window "$wine_run" "$prefix" "$sf36"
-interview_by_keys "${example[@]:0:17}"
+key Down Tab space
+[[ "$(screen_text)" == "2."* ]] || fail "Down, Tab and Space did not answer screen 1: $(screen_text)"
+interview_by_keys "${example[@]:1:16}"
 [[ "$(screen_text)" == *"5.Бывало ли"* ]] || fail "screen 18 expected: $(screen_text)"
 close_expect_zero "on screen 18"
 echo "closed on screen 18 with exit code 0"

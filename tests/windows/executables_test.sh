@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# sf36.exe and sf36-score.exe as they are shipped: imports of Windows' own
+# DLLs alone, so that no MinGW runtime goes beside them; the window a GUI
+# program (no console) and the scorer a console one; the project's version,
+# and sf36.exe's icon at the sizes Windows asks for, as Windows reads them.
+# Usage: executables_test.sh SF36_EXE SF36_SCORE_EXE PROBE_EXE VERSION PREFIX
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+here=$(dirname "$(realpath "$0")")
+version=$4
+windows_own='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|oleacc|shell32|msvcrt)\.dll$'
+for exe in "$1" "$2"; do
+  name=$(basename "$exe")
+  imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z')
+  foreign=$(grep -vE "$windows_own" <<<"$imports" || true)
+  [ -z "$foreign" ] || fail "$name imports $foreign"
+  subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')
+  want="(Windows CUI)"
+  [ "$name" = sf36.exe ] && want="(Windows GUI)"
+  [ "$subsystem" = "$want" ] || fail "$name is $subsystem, not $want"
+  mapfile -t info < <("$here/../wine_run.sh" "$5" "$3" version "Z:$(realpath "$exe")" | tr -d '\r')
+  [ "${info[0]}" = "$version" ] || fail "$name says version '${info[0]}', not $version"
+  [ "${info[2]}" = sf36 ] || fail "$name's product is '${info[2]}'"
+  if [ "$name" = sf36.exe ]; then
+    [ "${info[3]}" = "16 32 48 256" ] || fail "sf36.exe's icon comes at '${info[3]}' for 16 32 48 256"
+  fi
+  echo "$name: $(stat -c %s "$exe") bytes, $subsystem, version ${info[0]} \"${info[1]}\", imports $(tr '\n' ' ' <<<"$imports")"
+done
