@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # sf36.exe and sf36-score.exe as they are shipped: imports of Windows' own
 # DLLs alone, so that no MinGW runtime goes beside them; the window a GUI
-# program (no console) and the scorer a console one; the project's version,
-# and sf36.exe's icon at the sizes Windows asks for, as Windows reads them.
+# program (no console) and the scorer a console one; the project's version
+# and their descriptions, and sf36.exe's icon at the sizes Windows asks for, as Windows reads them.
 # Usage: executables_test.sh SF36_EXE SF36_SCORE_EXE PROBE_EXE VERSION PREFIX
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,11 +15,12 @@ for exe in "$1" "$2"; do
   foreign=$(grep -vE "$windows_own" <<<"$imports" || true)
   [ -z "$foreign" ] || fail "$name imports $foreign"
   subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')
-  want="(Windows CUI)"
-  [ "$name" = sf36.exe ] && want="(Windows GUI)"
+  want="(Windows CUI)" description="SF-36 scoring of CSV files"
+  [ "$name" = sf36.exe ] && want="(Windows GUI)" description="Методика оценки Качества Жизни SF-36"
   [ "$subsystem" = "$want" ] || fail "$name is $subsystem, not $want"
   mapfile -t info < <("$here/../wine_run.sh" "$5" "$3" version "Z:$(realpath "$exe")" | tr -d '\r')
   [ "${info[0]}" = "$version" ] || fail "$name says version '${info[0]}', not $version"
+  [ "${info[1]}" = "$description" ] || fail "$name's description is '${info[1]}'"
   [ "${info[2]}" = sf36 ] || fail "$name's product is '${info[2]}'"
   if [ "$name" = sf36.exe ]; then
     [ "${info[3]}" = "16 32 48 256" ] || fail "sf36.exe's icon comes at '${info[3]}' for 16 32 48 256"
