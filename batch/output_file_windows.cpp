@@ -58,7 +58,9 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
     wchar_t suffix[16];
     swprintf(suffix, 16, L"%06X", (GetCurrentProcessId() * 7919u + GetTickCount() + attempt * 104729u) & 0xFFFFFFu);
     temporary = folder + L".sf36-score-" + suffix;
-    handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Shared for deleting, so that Ctrl+C's handler can remove it while it is written.
+    handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
     if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
   }
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
@@ -77,15 +79,31 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   return problem;
 }
 
+namespace {
+
+// A virus scanner or the search indexer may hold the new file a moment.
+bool MovedOver(const std::wstring& from, const std::wstring& to) {
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if (attempt == 20 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return false;
+    Sleep(50);
+  }
+}
+
+}  // namespace
+
 bool CommitOutputFile(TOutputFile& file) {
-  const bool written = std::fflush(file.Stream) == 0 && !std::ferror(file.Stream) &&
-                       FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.Stream))));
-  const int writeError = errno;
+  bool written = std::fflush(file.Stream) == 0 && !std::ferror(file.Stream);
+  int writeError = errno;
+  if (written && !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.Stream))))) {
+    written = false;
+    writeError = ErrnoOf(GetLastError());
+  }
   const bool closed = std::fclose(file.Stream) == 0;
   file.Stream = nullptr;
   const std::wstring temporary = Widened(file.TemporaryPath);
-  if (written && closed &&
-      MoveFileExW(temporary.c_str(), Widened(file.Path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (written && closed && MovedOver(temporary, Widened(file.Path))) {
     KeepOnSignal(file.TemporaryPath);
     return true;
   }

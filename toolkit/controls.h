@@ -66,8 +66,9 @@ class TControl : public TObject {
   bool Showing() const;
   // Whether the keyboard's focus is on the control or within it.
   bool HasFocus() const;
-  // Puts the focus where Tab puts it on this control; false where it takes none now.
-  virtual bool TakeFocus();
+  // Puts the focus where Tab (or, backwards, Shift+Tab) puts it on this
+  // control; false where it takes none now.
+  virtual bool TakeFocus(bool forward);
 
  protected:
   explicit TControl(TNativeHandle handle) : handle_(handle) {}
@@ -146,7 +147,7 @@ class TRadioGroup : public TControl {
   void SetLabelledBy(std::vector<const TLabel*> labels) { labelledBy_ = std::move(labels); }
   // Their shown texts, one after the other.
   std::string Question() const;
-  bool TakeFocus() override;
+  bool TakeFocus(bool forward) override;
 
   // The system's side: the answers' own controls and what they need.
   struct TAnswers;

@@ -63,7 +63,7 @@ bool TForm::MoveFocus(bool forward) {
   for (int step = 1; step <= count; ++step) {
     const int start = current == -1 ? (forward ? -1 : 0) : current;
     const int next = ((start + (forward ? step : -step)) % count + count) % count;
-    if (tabOrder_[next]->TakeFocus()) return true;
+    if (tabOrder_[next]->TakeFocus(forward)) return true;
   }
   return false;
 }

@@ -25,6 +25,20 @@ VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License"
 
+; A running window holds its files: they could be neither replaced nor removed.
+!macro RefuseWhileRunning
+  FindWindow $0 "TForm1"
+  StrCmp $0 0 +3
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Закройте окно анкеты SF-36 и повторите.$\r$\nClose the SF-36 survey window and try again." /SD IDOK
+    Abort
+!macroend
+Function .onInit
+  !insertmacro RefuseWhileRunning
+FunctionEnd
+Function un.onInit
+  !insertmacro RefuseWhileRunning
+FunctionEnd
+
 Page directory
 Page instfiles
 UninstPage uninstConfirm

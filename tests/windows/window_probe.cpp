@@ -2,6 +2,9 @@
 // person's eye would, and prints what it finds in UTF-8:
 //   window_probe title      the window's title
 //   window_probe screen     the texts of the labels shown, one a line
+//   window_probe buttons    the buttons shown, one a line: each answer
+//                           "(x) text" when chosen and "( ) text" when not,
+//                           then the push buttons' texts
 //   window_probe memo       the memo's text
 //   window_probe geometry   client width and height, outer left, top, width
 //                           and height, and the screen's density
@@ -94,6 +97,17 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   if (what == "title") {
     Print(TextOf(window));
+  } else if (what == "buttons") {
+    std::vector<std::wstring> pushButtons;
+    for (HWND child : Children(window)) {
+      if (!IsWindowVisible(child) || ClassOf(child) != L"Button") continue;
+      const auto type = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+      if (type == BS_RADIOBUTTON)
+        Print((SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? L"(x)" : L"( )") + TextOf(child));
+      else if (type == BS_OWNERDRAW)
+        pushButtons.push_back(TextOf(child));
+    }
+    for (const std::wstring& text : pushButtons) Print(text);
   } else if (what == "screen" || what == "memo" || what == "outside") {
     RECT client;
     GetClientRect(window, &client);

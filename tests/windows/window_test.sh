@@ -23,7 +23,7 @@ work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; cat "$errors" >&2; exit 1; }
 source "$here/../x_session.sh"
 start_x_session openbox
-trap 'kill $wm $xvfb 2>/dev/null || true; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $wm $xvfb 2>/dev/null || true; set_dpi 96; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 probe() { "$wine_run" "$prefix" "$probe" "$@" | tr -d '\r'; }
 # Wine's screen density, as winecfg sets it; read when Wine starts.
@@ -60,10 +60,28 @@ expected_figures() {
     function up(x) { x += 0; return x == int(x) ? x : int(x) + 1 }
     { print up($41), up($38), up($39), up($44), up($43), up($40), up($42), up($45) }'
 }
-memo_figures() { probe memo | sed -n '2,9p' | sed 's/.*=  //' | tr '\n' ' ' | sed 's/ $//'; }
+# Once the results are up: keys and clicks are still being handled when they are sent.
+memo_figures() {
+  local figures=""
+  for _ in $(seq 50); do
+    figures=$(probe memo | sed -n '2,9p' | sed -n 's/.*=  //p' | tr '\n' ' ' | sed 's/ $//')
+    [ "$(wc -w <<<"$figures")" = 8 ] && break
+    sleep 0.1
+  done
+  echo "$figures"
+}
 
 # The question on screen, as its labels show it.
 screen_text() { probe screen | tr '\n' ' '; }
+
+# Until the screen's question begins with $1, for five seconds at most.
+wait_screen() {
+  for _ in $(seq 50); do
+    [[ "$(screen_text)" == "$1"* ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 interview_by_keys() {
   local code
@@ -136,8 +154,16 @@ done
 # it; then by digits to a middle screen, closed there.
 start_window "$wine_run" "$prefix" "$sf36"
 key Down Tab space
-[[ "$(screen_text)" == "2."* ]] || fail "Down, Tab and Space did not answer screen 1: $(screen_text)"
-interview_by_keys "${example[@]:1:16}"
+wait_screen "2." || fail "Down, Tab and Space did not answer screen 1: $(screen_text)"
+# A double click on "Далее" chooses nothing on the next screen, whose
+# answers come up under the pointer.
+key 1
+xdotool mousemove --window "$win" 197 204 click --repeat 2 --delay 80 1
+wait_screen "3." || fail "a double click on Далее did not bring up screen 3: $(screen_text)"
+sleep 0.3
+[ -z "$(probe buttons | grep -F '(x)')" ] || fail "the double click chose: $(probe buttons)"
+key 1 Return
+interview_by_keys "${example[@]:3:14}"
 [[ "$(screen_text)" == *"5.Бывало ли"* ]] || fail "screen 18 expected: $(screen_text)"
 close_expect_zero "on screen 18"
 echo "closed on screen 18 with exit code 0"

@@ -61,10 +61,10 @@ bool TControl::HasFocus() const {
   return focus && (widget == focus || widget->isAncestorOf(focus));
 }
 
-bool TControl::TakeFocus() {
+bool TControl::TakeFocus(bool forward) {
   QWidget* widget = WidgetOf(this);
   const bool takesTab = widget->focusPolicy() & Qt::TabFocus;
   if (!takesTab || !widget->isVisible() || !widget->isEnabled()) return false;
-  widget->setFocus(Qt::TabFocusReason);
+  widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }

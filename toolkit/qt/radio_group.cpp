@@ -71,10 +71,10 @@ TRadioGroup::TRadioGroup(TNativeHandle parent) : TControl(new RadioGroupWidget(s
 
 TRadioGroup::~TRadioGroup() = default;
 
-bool TRadioGroup::TakeFocus() {
+bool TRadioGroup::TakeFocus(bool forward) {
   if (!WidgetOf(this)->isVisible() || answers_->count == 0) return false;
   const int chosen = ItemIndex();
-  answers_->Button(chosen == -1 ? 0 : chosen)->setFocus(Qt::TabFocusReason);
+  answers_->Button(chosen == -1 ? 0 : chosen)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <oleacc.h>
 
-#include <unordered_map>
-
 #include "toolkit/win32/native.h"
 
 namespace {
@@ -35,13 +33,17 @@ class AnswerAccessible final : public IAccessible {
     return static_cast<ULONG>(left);
   }
 
+  // A screen reader may hold the object past the window, and the group with it.
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!IsWindow(button_)) return CO_E_OBJNOTCONNECTED;
+    if (!description) return E_INVALIDARG;
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accDescription(child, description);
     *description = SysAllocString(Wide(group_.Question()).c_str());
     return *description ? S_OK : E_OUTOFMEMORY;
   }
 
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (!role) return E_INVALIDARG;
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accRole(child, role);
     role->vt = VT_I4;
     role->lVal = ROLE_SYSTEM_RADIOBUTTON;
@@ -100,32 +102,16 @@ class AnswerAccessible final : public IAccessible {
   LONG references_ = 1;
 };
 
-struct TAnswerWindow {
-  WNDPROC Procedure;
-  const TRadioGroup* Group;
-};
-std::unordered_map<HWND, TAnswerWindow> Answers;
-
-LRESULT CALLBACK AnswerProcedure(HWND button, UINT message, WPARAM w, LPARAM l) {
-  const TAnswerWindow& answer = Answers.at(button);
-  if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
-    IAccessible* system = nullptr;
-    if (SUCCEEDED(CreateStdAccessibleObject(button, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system)))) {
-      auto* accessible = new AnswerAccessible(system, button, *answer.Group);
-      const LRESULT result = LresultFromObject(__uuidof(IAccessible), w, accessible);
-      accessible->Release();
-      return result;
-    }
-  }
-  return CallWindowProcW(answer.Procedure, button, message, w, l);
-}
-
 }  // namespace
 
-void MakeAnswerAccessible(HWND button, const TRadioGroup& group) {
-  const auto procedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerProcedure)));
-  Answers[button] = {procedure, &group};
+LRESULT AnswerObject(HWND button, WPARAM flags, const TRadioGroup& group) {
+  IAccessible* system = nullptr;
+  if (FAILED(CreateStdAccessibleObject(button, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
+    return 0;
+  auto* accessible = new AnswerAccessible(system, button, group);
+  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
+  accessible->Release();
+  return result;
 }
 
 void AnnounceAnswer(HWND button) {

@@ -6,7 +6,9 @@
 
 #include "toolkit/controls.h"
 
-void MakeAnswerAccessible(HWND button, const TRadioGroup& group);
+// The answer to WM_GETOBJECT for the button's client object; 0 where the
+// system has none to build on.
+LRESULT AnswerObject(HWND button, WPARAM flags, const TRadioGroup& group);
 
 // The focus told again on an answer that keeps it into a fresh question.
 void AnnounceAnswer(HWND button);

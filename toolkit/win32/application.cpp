@@ -28,7 +28,7 @@ void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
 }
 
 void Dispatch(const MSG& message) {
-  if (IsFormKey(message) || MoveChoice(message)) return;
+  if (IsFormKey(message) || MoveChoice(message) || IsStrayDoubleClick(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

@@ -42,7 +42,7 @@ void TButton::SetHint(std::string_view hint, bool showHint) {
   static std::wstring text;
   text = Wide(hint);
   TTTOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what the tooltips of common controls 5 take
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hwnd = GetParent(button);
   tool.uId = reinterpret_cast<UINT_PTR>(button);

@@ -48,7 +48,7 @@ bool TControl::HasFocus() const {
   return focus && (focus == window || IsChild(window, focus));
 }
 
-bool TControl::TakeFocus() {
+bool TControl::TakeFocus(bool) {
   HWND window = HwndOf(this);
   if (!(GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) || !Showing() || !IsWindowEnabled(window)) return false;
   FocusOn(window);

@@ -26,7 +26,8 @@ class FormWindow {
     if (!form) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_COMMAND:
-        if (l) RunCommand(reinterpret_cast<HWND>(l));
+        // BN_CLICKED and STN_CLICKED alike; double clicks, edits and the rest do nothing.
+        if (l && HIWORD(w) == BN_CLICKED) RunCommand(reinterpret_cast<HWND>(l));
         return 0;
       case WM_DRAWITEM:
         RunDraw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
@@ -46,7 +47,7 @@ class FormWindow {
         }
         return 0;
       case WM_DPICHANGED:
-        Rescale(*form);
+        Rescale(*form, *reinterpret_cast<const RECT*>(l));
         return 0;
       case WM_DESTROY:
         PostQuitMessage(0);
@@ -78,14 +79,18 @@ class FormWindow {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
   }
 
-  // A window moved to a screen of another density: fonts, places and sizes anew.
-  static void Rescale(TForm& form) {
+  // A window moved to a screen of another density: where Windows suggests
+  // on that screen, with fonts, places and sizes anew, not centred again.
+  static void Rescale(TForm& form, const RECT& suggested) {
+    const int width = form.ClientWidth(), height = form.ClientHeight();
+    SetWindowPos(HwndOf(&form), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : form.controls_) {
       control->SetFont(control->Font());
       control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
     }
-    form.placed_ = {0, 0};
-    form.FitFrame();
+    form.SetFixedClientSize(width, height);
+    form.placed_ = form.OuterSize();
   }
 };
 

@@ -8,6 +8,8 @@
 bool IsFormKey(const MSG& message);
 // The arrow keys on an answer, which move the choice.
 bool MoveChoice(const MSG& message);
+// The second press of a double click begun elsewhere, landing on an answer.
+bool IsStrayDoubleClick(const MSG& message);
 
 // One message as the loop handles it: the window's keys first, then the
 // focused control's.

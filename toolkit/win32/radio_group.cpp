@@ -1,12 +1,40 @@
 // The Win32 side of the radio group: a group box holding one radio button
 // per answer. The buttons check only when told, so that the program's own
 // changes never reach the click handler.
+#include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/answer_rows.h"
 #include "toolkit/win32/answer_accessible.h"
 #include "toolkit/win32/message_loop.h"
 #include "toolkit/win32/native.h"
+
+namespace {
+
+struct TAnswerWindow {
+  WNDPROC Procedure;
+  TRadioGroup* Group;
+};
+std::unordered_map<HWND, TAnswerWindow> AnswerWindows;
+// Windows clicks an unchecked radio button that the focus comes to; the
+// respondent has chosen nothing by that.
+bool Focusing = false;
+
+LRESULT CALLBACK AnswerProcedure(HWND button, UINT message, WPARAM w, LPARAM l) {
+  const TAnswerWindow& answer = AnswerWindows.at(button);
+  if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
+    if (const LRESULT object = AnswerObject(button, w, *answer.Group)) return object;
+  } else if (message == WM_SETFOCUS) {
+    Focusing = true;
+    const LRESULT result = CallWindowProcW(answer.Procedure, button, message, w, l);
+    Focusing = false;
+    return result;
+  }
+  return CallWindowProcW(answer.Procedure, button, message, w, l);
+}
+
+}  // namespace
 
 struct TRadioGroup::TAnswers {
   TRadioGroup& group;
@@ -21,7 +49,7 @@ struct TRadioGroup::TAnswers {
   }
 
   void Clicked(int index) {
-    if (index >= count || !group.Showing()) return;
+    if (Focusing || index >= count || !group.Showing()) return;
     Check(index);
     if (group.onClick_) group.onClick_(&group);
   }
@@ -55,7 +83,9 @@ struct TRadioGroup::TAnswers {
     HWND button = CreateChild(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, HwndOf(&group));
     Attach(button, &group);
     OnCommand(button, [this, index] { Clicked(index); });
-    MakeAnswerAccessible(button, group);
+    const auto procedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerProcedure)));
+    AnswerWindows[button] = {procedure, &group};
     buttons.push_back(button);
   }
 };
@@ -92,7 +122,7 @@ void TRadioGroup::SetItemIndex(int index) {
   FocusOn(first);
 }
 
-bool TRadioGroup::TakeFocus() {
+bool TRadioGroup::TakeFocus(bool) {
   if (!Showing() || answers_->count == 0) return false;
   const int chosen = answers_->chosen;
   FocusOn(answers_->buttons[static_cast<std::size_t>(chosen == -1 ? 0 : chosen)]);
@@ -118,6 +148,24 @@ bool MoveChoice(const MSG& message) {
   if (step == 0 || to < 0 || to >= group->Items().Count()) return step != 0;
   group->ChooseNumber(to + 1);
   return true;
+}
+
+// A press on an answer that is the second of a double click whose first
+// press went elsewhere (to "Далее", which brought this list up) would choose
+// an answer nobody has read: it is dropped, as on Linux.
+bool IsStrayDoubleClick(const MSG& message) {
+  static HWND lastWindow = nullptr;
+  static DWORD lastTime = 0;
+  static POINT lastPoint{};
+  if (message.message != WM_LBUTTONDOWN && message.message != WM_LBUTTONDBLCLK) return false;
+  const bool nearby = std::abs(message.pt.x - lastPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                    std::abs(message.pt.y - lastPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+  const bool stray = AnswerWindows.contains(message.hwnd) && lastWindow && lastWindow != message.hwnd && nearby &&
+                     message.time - lastTime <= GetDoubleClickTime();
+  lastWindow = message.hwnd;
+  lastTime = message.time;
+  lastPoint = message.pt;
+  return stray;
 }
 
 void TRadioItems::Clear() {
