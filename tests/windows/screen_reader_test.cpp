@@ -35,6 +35,13 @@ void Pump() {
   }
 }
 
+// What the system does in its own time (activating the window, telling of
+// the focus), waited for on a busy machine: up to five seconds.
+template <class Done>
+void PumpUntil(Done done) {
+  for (int round = 0; round < 80 && !done(); ++round) Pump();
+}
+
 void Key(WPARAM key) {
   PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
   PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
@@ -82,9 +89,10 @@ TEST(WindowsScreenReader, EveryScreenTellsItsQuestionAsTheFocusComes) {
   Application->CreateForm(Form1);
   SetForegroundWindow(HwndOf(Form1));
   SetActiveWindow(HwndOf(Form1));
-  Pump();
+  PumpUntil([] { return GetFocus() != nullptr; });
   for (int screen = 0; screen < 36; ++screen) {
     SCOPED_TRACE("screen " + std::to_string(screen + 1));
+    PumpUntil([] { return !FocusEvents.empty() && FocusEvents.back() == GetFocus(); });
     HWND focus = GetFocus();
     ASSERT_NE(focus, nullptr);
     ASSERT_FALSE(FocusEvents.empty());
