@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the window toolkit: what the window definition and the
 // handlers use, in the toolkit's own terms. Each system's own controls stay
-// behind this header: Qt's in toolkit/qt/, Windows' in toolkit/win32/.
+// behind this header, in its backend's folder.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,7 +29,7 @@ struct TFont {
 enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;
 
-// The system's own object behind a control (a QWidget, a window handle).
+// The system's own object behind a control, which only its backend reads.
 using TNativeHandle = void*;
 
 class TObject {
@@ -55,7 +55,6 @@ class TControl : public TObject {
   void SetFont(const TFont& font);
   const TFont& Font() const { return font_; }
   void SetColor(TColor color);
-  TColor Color() const { return color_; }
   // Distances to the anchored edges are kept from the parent's client size now.
   void SetAnchors(TAnchors anchors, int parentClientWidth, int parentClientHeight);
   void ParentClientResized(int clientWidth, int clientHeight);

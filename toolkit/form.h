@@ -73,7 +73,6 @@ class TForm : public TControl {
   void MoveTo(int left, int top);
   void ShowWindow();
 
-  FormWindow* window_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::vector<TControl*> anchored_;
   std::vector<TControl*> tabOrder_;

@@ -48,32 +48,32 @@ class FormWindow : public QWidget {
   TForm& form_;
 };
 
-TForm::TForm() : TControl(new FormWindow(*this)), window_(static_cast<FormWindow*>(Handle())) {}
+TForm::TForm() : TControl(new FormWindow(*this)) {}
 
 // The window deletes its child widgets; the controls only point at them.
-TForm::~TForm() { delete window_; }
+TForm::~TForm() { delete WidgetOf(this); }
 
-std::string TForm::Caption() const { return FromQString(window_->windowTitle()); }
+std::string TForm::Caption() const { return FromQString(WidgetOf(this)->windowTitle()); }
 
-void TForm::SetCaption(std::string_view text) { window_->setWindowTitle(ToQString(text)); }
+void TForm::SetCaption(std::string_view text) { WidgetOf(this)->setWindowTitle(ToQString(text)); }
 
 void TForm::SetFixedSingleBorder() {
-  window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  WidgetOf(this)->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
 }
 
-void TForm::SetIcon(const char* const* xpm) { window_->setWindowIcon(QIcon(QPixmap(xpm))); }
+void TForm::SetIcon(const char* const* xpm) { WidgetOf(this)->setWindowIcon(QIcon(QPixmap(xpm))); }
 
-int TForm::ClientWidth() const { return window_->width(); }
-int TForm::ClientHeight() const { return window_->height(); }
+int TForm::ClientWidth() const { return WidgetOf(this)->width(); }
+int TForm::ClientHeight() const { return WidgetOf(this)->height(); }
 
 TForm::TSize TForm::FrameSize() const {
-  const QSize frame = window_->frameGeometry().size() - window_->size();
+  const QSize frame = WidgetOf(this)->frameGeometry().size() - WidgetOf(this)->size();
   return {frame.width(), frame.height()};
 }
 
 TForm::TSize TForm::OuterSize() const {
-  const QSize outer = window_->frameGeometry().size();
+  const QSize outer = WidgetOf(this)->frameGeometry().size();
   return {outer.width(), outer.height()};
 }
 
@@ -82,10 +82,10 @@ TForm::TSize TForm::ScreenSize() const {
   return {screen.width(), screen.height()};
 }
 
-bool TForm::Shown() const { return window_->isVisible(); }
+bool TForm::Shown() const { return WidgetOf(this)->isVisible(); }
 
-void TForm::SetFixedClientSize(int width, int height) { window_->setFixedSize(width, height); }
+void TForm::SetFixedClientSize(int width, int height) { WidgetOf(this)->setFixedSize(width, height); }
 
-void TForm::MoveTo(int left, int top) { window_->move(left, top); }
+void TForm::MoveTo(int left, int top) { WidgetOf(this)->move(left, top); }
 
-void TForm::ShowWindow() { window_->show(); }
+void TForm::ShowWindow() { WidgetOf(this)->show(); }

@@ -126,7 +126,7 @@ RECT Frame(HWND window) {
 
 }  // namespace
 
-TForm::TForm() : TControl(CreateFormWindow(this)), window_(nullptr) {}
+TForm::TForm() : TControl(CreateFormWindow(this)) {}
 
 TForm::~TForm() {
   if (IsWindow(HwndOf(this))) DestroyWindow(HwndOf(this));
