@@ -4,12 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "batch/input.h"
-#include "batch/options.h"
-#include "batch/output_file.h"
-#include "batch/score_csv.h"
-#include "batch/score_stat_input.h"
-#include "batch/system.h"
+#include "batch/common/command_line.h"
+#include "batch/common/exit_status.h"
+#include "batch/common/input.h"
+#include "batch/common/output_stream.h"
+#include "batch/csv/score_csv.h"
+#include "batch/platform/output_file.h"
+#include "batch/platform/system.h"
+#include "batch/stat/score_stat_input.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ int Fail(const std::string& message) {
   return Unreadable;
 }
 
-int ScoreTo(TInput& input, const TCommandLine& line, std::FILE* out) {
+int ScoreTo(TInput& input, const TCommandLine& line, TOutputStream& out) {
   if (input.Kind == TInputKind::Csv) return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, input.First);
   std::string problem;
   const int status = ScoreStatInput(input, line, out, problem);
@@ -27,16 +29,19 @@ int ScoreTo(TInput& input, const TCommandLine& line, std::FILE* out) {
 
 int ScoreInto(TInput& input, const TCommandLine& line) {
   if (line.Output.empty()) {
-    const int status = ScoreTo(input, line, stdout);
+    TOutputStream out(stdout);
+    const int status = ScoreTo(input, line, out);
+    if (out.Failed()) return Fail(std::string("cannot write: ") + std::strerror(out.Error()));
     if (std::fflush(stdout) != 0) return Fail(std::string("cannot write: ") + std::strerror(errno));
     return status;
   }
   TOutputFile file;
   if (const std::string problem = OpenOutputFile(file, line.Output); !problem.empty()) return Fail(problem);
-  const int status = ScoreTo(input, line, file.Stream);
+  TOutputStream out(file.Stream);
+  const int status = ScoreTo(input, line, out);
   if (status == Unreadable) {
     DiscardOutputFile(file);
-    return status;
+    return out.Failed() ? Fail("cannot write " + line.Output + ": " + std::strerror(out.Error())) : status;
   }
   if (!CommitOutputFile(file)) return Fail("cannot write " + line.Output + ": " + std::strerror(errno));
   return status;

@@ -7,43 +7,50 @@ set(SF36_SCORING_SOURCES
   scoring/record_scores.cpp
   scoring/rounding.cpp
 )
+# The shared part, the CSV path, then each system's own code and, where
+# ReadStat is had, the SPSS and Stata path.
 set(SF36_BATCH_SOURCES
-  batch/cell_code.cpp
-  batch/csv_cells.cpp
-  batch/csv_text.cpp
-  batch/decimal_mark.cpp
-  batch/dialect.cpp
-  batch/head_layout.cpp
-  batch/header.cpp
-  batch/header_hint.cpp
-  batch/input_kind.cpp
-  batch/item_names.cpp
-  batch/options.cpp
-  batch/output_file.cpp
-  batch/record_figures.cpp
-  batch/score_csv.cpp
-  batch/text_encoding.cpp
-  batch/text_stream.cpp
+  batch/common/cell_code.cpp
+  batch/common/command_line.cpp
+  batch/common/csv_line.cpp
+  batch/common/header.cpp
+  batch/common/input_kind.cpp
+  batch/common/item_column.cpp
+  batch/common/item_names.cpp
+  batch/common/output_stream.cpp
+  batch/common/problems.cpp
+  batch/common/record_figures.cpp
+  batch/common/score_columns.cpp
+  batch/common/text.cpp
+  batch/common/text_encoding.cpp
+  batch/csv/csv_cells.cpp
+  batch/csv/decimal_mark.cpp
+  batch/csv/dialect.cpp
+  batch/csv/head_layout.cpp
+  batch/csv/header_hint.cpp
+  batch/csv/score_csv.cpp
+  batch/csv/text_stream.cpp
+  batch/platform/output_file.cpp
 )
 if(WIN32)
   list(APPEND SF36_BATCH_SOURCES
-    batch/output_file_windows.cpp
-    batch/removed_on_signal_windows.cpp
-    batch/score_stat_input_windows.cpp
-    batch/system_windows.cpp
-    batch/wide_text_windows.cpp
+    batch/platform/output_file_windows.cpp
+    batch/platform/removed_on_signal_windows.cpp
+    batch/platform/system_windows.cpp
+    batch/platform/utf16_windows.cpp
+    batch/stat/score_stat_input_windows.cpp
   )
 else()
   list(APPEND SF36_BATCH_SOURCES
-    batch/output_file_posix.cpp
-    batch/removed_on_signal_posix.cpp
-    batch/score_stat_file.cpp
-    batch/score_stat_input.cpp
-    batch/stat_csv.cpp
-    batch/stat_dictionary.cpp
-    batch/stat_writer.cpp
-    batch/system_posix.cpp
-    batch/temporary_copy.cpp
+    batch/platform/output_file_posix.cpp
+    batch/platform/removed_on_signal_posix.cpp
+    batch/platform/system_posix.cpp
+    batch/platform/temporary_copy_posix.cpp
+    batch/stat/score_stat_file.cpp
+    batch/stat/score_stat_input.cpp
+    batch/stat/stat_csv.cpp
+    batch/stat/stat_dictionary.cpp
+    batch/stat/stat_writer.cpp
   )
   find_library(CSV_LIBRARY csv REQUIRED)
   find_library(READSTAT_LIBRARY readstat REQUIRED)

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "batch/score_csv.h"
+#include "batch/common/exit_status.h"
+#include "batch/csv/score_csv.h"
 #include "scoring/items.h"
 #include "scoring/norm_based.h"
 #include "scoring/record_scores.h"
@@ -45,10 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr char marks[] = {0, ',', '.', 0};
   options.DecimalMark = marks[data[1] & 3];
   options.HeaderLine = (data[1] >> 2) & 7;
+  options.AllProblems = (data[1] & 0x20) != 0;
   ScoreAsRecord(data + 2, size - 2, options.Decimals);
 
   std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 2), size - 2, "rb");
-  const int status = ScoreCsv(in, "fuzz", discard, discard, options);
+  TOutputStream out(discard);
+  const int status = ScoreCsv(in, "fuzz", out, discard, options);
   std::fclose(in);
   if (status < Clean || status > Unreadable) std::abort();
   return 0;

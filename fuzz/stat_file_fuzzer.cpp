@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "batch/input_kind.h"
-#include "batch/score_stat_file.h"
+#include "batch/common/exit_status.h"
+#include "batch/common/input_kind.h"
+#include "batch/stat/score_stat_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.Score.Decimals = data[0] % 11;
   options.Score.NormBased = (data[0] & 0x80) != 0;
   if (data[0] & 0x40) options.Encoding = "CP1251";
-  const int status = ScoreStatFile(path, kind, file.substr(0, SignatureSize), "fuzz", discard, discard, options);
+  TOutputStream scored(discard);
+  const int status = ScoreStatFile(path, kind, file.substr(0, SignatureSize), "fuzz", scored, discard, options);
   if (status < Clean || status > Unreadable) std::abort();
   return 0;
 }

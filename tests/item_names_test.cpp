@@ -1,7 +1,7 @@
 // Header names that find an item, and ones that do not.
 #include <gtest/gtest.h>
 
-#include "batch/item_names.h"
+#include "batch/common/item_names.h"
 
 namespace {
 

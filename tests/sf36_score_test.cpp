@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/score_run.h"
-#include "toolkit/cp1251.h"
+#include "text/cp1251.h"
 
 namespace fs = std::filesystem;
 

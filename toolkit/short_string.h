@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/cp1251.h"
+#include "text/cp1251.h"
 
 template <std::size_t Capacity>
 struct ShortString {

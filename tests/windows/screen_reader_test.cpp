@@ -97,8 +97,8 @@ TEST(WindowsScreenReader, EveryScreenTellsItsQuestionAsTheFocusComes) {
     ASSERT_NE(focus, nullptr);
     ASSERT_FALSE(FocusEvents.empty());
     EXPECT_EQ(FocusEvents.back(), focus) << "the focus was not told of on this screen";
-    std::wstring question = Wide(Form1->L1->Caption());
-    if (Form1->Box2->Visible()) question += L" " + Wide(Form1->L2->Caption());
+    std::wstring question = Utf16FromCp1251(Form1->L1->Caption());
+    if (Form1->Box2->Visible()) question += L" " + Utf16FromCp1251(Form1->L2->Caption());
     const TTold told = Told(focus);
     EXPECT_EQ(told.Role, ROLE_SYSTEM_RADIOBUTTON);
     EXPECT_EQ(told.Name, TextOf(focus));

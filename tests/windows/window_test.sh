@@ -34,16 +34,51 @@ set_dpi() {
   done
   WINEPREFIX=$prefix wineserver -w
 }
-# The window with the window manager's frame.
+# Until the command succeeds, for a minute and more at most: a busy machine
+# delays Wine by seconds.
+await() {
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# X shows the client where Wine has put it (its bottom border as wide as
+# the sides), at the size Wine gave it.
+placed() {
+  local left right top bottom x y width height cw ch ox oy ow oh side
+  read -r left right top bottom x y width height < <(window_geometry)
+  read -r cw ch ox oy ow oh _ < <(probe geometry) || return 1
+  side=$(((ow - cw) / 2))
+  [ "$width $height $x $y" = "$cw $ch $((ox + side)) $((oy + oh - ch - side))" ]
+}
+# Keys go to the X focus, which Wine takes only once it has handled
+# openbox's offer of it.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; }
+open_window() {
+  start_window "$wine_run" "$prefix" "$sf36"
+  await focused || fail "the window never had the keyboard focus: $(xdotool getwindowfocus 2>&1)"
+}
+# The window with the window manager's frame, once placed and painted: the
+# picture taken again until it comes out the same twice running.
 screenshot() {
   local left right top bottom x y width height
-  sleep 0.3
+  await placed || fail "X and Wine disagree on the window for $1: $(window_geometry); $(probe geometry)"
   read -r left right top bottom x y width height < <(window_geometry)
-  xwd -silent -root | xwdtopnm 2>/dev/null |
-    pnmcut -left $((x - left)) -top $((y - top)) -width $((width + left + right)) -height $((height + top + bottom)) |
-    pnmtopng >"$shots/$1"
+  : >"$work/last.png"
+  for _ in $(seq 100); do
+    xwd -silent -root | xwdtopnm 2>/dev/null |
+      pnmcut -left $((x - left)) -top $((y - top)) -width $((width + left + right)) -height $((height + top + bottom)) |
+      pnmtopng >"$work/shot.png"
+    if cmp -s "$work/shot.png" "$work/last.png"; then
+      mv "$work/shot.png" "$shots/$1"
+      return
+    fi
+    mv "$work/shot.png" "$work/last.png"
+  done
+  fail "the window's picture kept changing for $1"
 }
-key() { xdotool key --delay 40 "$@"; sleep 0.2; }
+key() { xdotool key --delay 40 "$@"; }
 close_expect_zero() {
   local rc=0
   close_window || rc=$?
@@ -63,10 +98,10 @@ expected_figures() {
 # Once the results are up: keys and clicks are still being handled when they are sent.
 memo_figures() {
   local figures=""
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     figures=$(probe memo | sed -n '2,9p' | sed -n 's/.*=  //p' | tr '\n' ' ' | sed 's/ $//')
     [ "$(wc -w <<<"$figures")" = 8 ] && break
-    sleep 0.1
+    sleep 0.05
   done
   echo "$figures"
 }
@@ -74,36 +109,64 @@ memo_figures() {
 # The question on screen, as its labels show it.
 screen_text() { probe screen | tr '\n' ' '; }
 
-# Until the screen's question begins with $1, for five seconds at most.
-wait_screen() {
-  for _ in $(seq 50); do
-    [[ "$(screen_text)" == "$1"* ]] && return 0
-    sleep 0.1
+screen_begins() { [[ "$(screen_text)" == "$1"* ]]; }
+# Until the screen's question begins with $1.
+wait_screen() { await screen_begins "$1"; }
+
+# The screen once it no longer reads $1.
+screen_after() {
+  local now
+  for _ in $(seq 600); do
+    now=$(screen_text)
+    [ "$now" != "$1" ] && { printf '%s\n' "$now"; return 0; }
+    sleep 0.05
   done
   return 1
 }
 
+# Each code and Enter, the next once the screen has moved on.
 interview_by_keys() {
-  local code
-  for code in "$@"; do key "$code" Return; done
+  local code shown now
+  shown=$(screen_text)
+  for code in "$@"; do
+    key "$code" Return
+    now=$(screen_after "$shown") || fail "$code and Enter left the screen at: $shown"
+    shown=$now
+  done
 }
+
+# The title once it tells of the results; Wine answers it only between the
+# program's handling of one event and the next, so the screen is whole.
+results_title() {
+  local title=""
+  for _ in $(seq 600); do
+    title=$(probe title)
+    [[ "$title" == *" - Результаты" ]] && break
+    sleep 0.05
+  done
+  printf '%s\n' "$title"
+}
+
+# An answer chosen: after it the keys and clicks sent before have been handled too.
+chosen() { probe buttons | grep -q '^(x)'; }
 
 example=(2 3 2 3 3 3 3 3 3 3 3 3 2 2 2 2 1 2 2 2 4 1 3 5 6 2 3 5 4 3 4 3 4 2 4 2)
 
 for dpi in 96 144 192; do
   set_dpi "$dpi"
-  start_window "$wine_run" "$prefix" "$sf36"
+  open_window
   read -r cw ch ox oy ow oh got < <(probe geometry)
   [ "$got" = "$dpi" ] || fail "the window runs at $got dots per inch, not $dpi"
   [ "$cw" -ge $((398 * dpi / 96)) ] && [ "$ch" -ge $((279 * dpi / 96)) ] ||
     fail "client area $cw x $ch at $dpi dots per inch"
   screenshot "windows-$dpi-1.png"
-  key 1 Return
-  key 1 Return
+  interview_by_keys 1 1
   screenshot "windows-$dpi-3a.png"
   outside=$(probe outside)
   [ -z "$outside" ] || fail "at $dpi dots per inch, outside the client area: $outside"
   interview_by_keys "${example[@]:2}"
+  title=$(results_title)
+  [[ "$title" == *" - Результаты" ]] || fail "no results at $dpi dots per inch: $title"
   screenshot "windows-$dpi-results.png"
   outside=$(probe outside)
   [ -z "$outside" ] || fail "at $dpi dots per inch, outside the client area on the results: $outside"
@@ -114,14 +177,18 @@ set_dpi 96
 
 # Next only after an answer: neither Enter nor a click where Next stands
 # leaves screen 1; then the worked example by keys.
-start_window "$wine_run" "$prefix" "$sf36"
+open_window
 first=$(screen_text)
 key Return
 xdotool mousemove --window "$win" 197 204 click 1
-sleep 0.3
+# Events are handled in order: once the answer after them shows, so have they.
+key "${example[0]}"
+await chosen || fail "key ${example[0]} chose nothing: $(probe buttons)"
 [ "$(screen_text)" = "$first" ] || fail "screen 1 left without an answer: $(screen_text)"
-interview_by_keys "${example[@]}"
-title=$(probe title)
+key Return
+screen_after "$first" >/dev/null || fail "Enter after an answer did not leave screen 1"
+interview_by_keys "${example[@]:1}"
+title=$(results_title)
 [ "$title" = 'Методика оценки Качества Жизни "SF-36" - Результаты' ] || fail "title on the results: $title"
 figures=$(memo_figures)
 [ "$figures" = "77 95 100 67 63 61 60 80" ] || fail "the worked example by keys shows $figures"
@@ -131,7 +198,6 @@ echo "worked example by keys: $figures, title \"$title\""
 # The worked example by mouse, as a person clicks.
 start_window "$wine_run" "$prefix" "$sf36"
 for screen in $(seq 0 35); do answer "$screen" "${example[$screen]}"; done
-sleep 0.3
 figures=$(memo_figures)
 [ "$figures" = "77 95 100 67 63 61 60 80" ] || fail "the worked example by mouse shows $figures"
 close_expect_zero "on the results"
@@ -141,7 +207,7 @@ echo "worked example by mouse: $figures"
 for respondent in 1 2 3; do
   codes=()
   for screen in $(seq 0 35); do codes+=($((RANDOM % counts[screen] + 1))); done
-  start_window "$wine_run" "$prefix" "$sf36"
+  open_window
   interview_by_keys "${codes[@]}"
   want=$(expected_figures "${codes[@]}")
   figures=$(memo_figures)
@@ -152,17 +218,21 @@ done
 
 # The arrow keys move the choice, Tab goes on to "Далее" and Space presses
 # it; then by digits to a middle screen, closed there.
-start_window "$wine_run" "$prefix" "$sf36"
+open_window
 key Down Tab space
 wait_screen "2." || fail "Down, Tab and Space did not answer screen 1: $(screen_text)"
 # A double click on "Далее" chooses nothing on the next screen, whose
-# answers come up under the pointer.
+# answers come up under the pointer. Enter after it would leave screen 3
+# had it chosen; the answer chosen after Enter shows that both are handled.
 key 1
 xdotool mousemove --window "$win" 197 204 click --repeat 2 --delay 80 1
 wait_screen "3." || fail "a double click on Далее did not bring up screen 3: $(screen_text)"
-sleep 0.3
-[ -z "$(probe buttons | grep -F '(x)')" ] || fail "the double click chose: $(probe buttons)"
-key 1 Return
+shown=$(screen_text)
+key Return 1
+await chosen || fail "key 1 chose nothing: $(probe buttons)"
+[ "$(screen_text)" = "$shown" ] || fail "the double click chose an answer on screen 3: Enter went on to $(screen_text)"
+key Return
+screen_after "$shown" >/dev/null || fail "Enter after an answer did not leave screen 3"
 interview_by_keys "${example[@]:3:14}"
 [[ "$(screen_text)" == *"5.Бывало ли"* ]] || fail "screen 18 expected: $(screen_text)"
 close_expect_zero "on screen 18"

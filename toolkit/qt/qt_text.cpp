@@ -1,6 +1,6 @@
 #include "toolkit/qt/qt_text.h"
 
-#include "toolkit/cp1251.h"
+#include "text/cp1251.h"
 
 QString ToQString(std::string_view cp1251Text) {
   std::u32string decoded;

@@ -38,7 +38,7 @@ class AnswerAccessible final : public IAccessible {
     if (!IsWindow(button_)) return CO_E_OBJNOTCONNECTED;
     if (!description) return E_INVALIDARG;
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accDescription(child, description);
-    *description = SysAllocString(Wide(group_.Question()).c_str());
+    *description = SysAllocString(Utf16FromCp1251(group_.Question()).c_str());
     return *description ? S_OK : E_OUTOFMEMORY;
   }
 

@@ -32,7 +32,7 @@ TButton::TButton(TNativeHandle parent) : TControl(CreateChild(L"BUTTON", BS_OWNE
   OnDraw(HwndOf(this), [this](const DRAWITEMSTRUCT& item) { Draw(item, *this); });
 }
 
-void TButton::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }
+void TButton::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }
 
 void TButton::SetHint(std::string_view hint, bool showHint) {
   if (!showHint) return;
@@ -40,7 +40,7 @@ void TButton::SetHint(std::string_view hint, bool showHint) {
   HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
                              0, 0, GetAncestor(button, GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
   static std::wstring text;
-  text = Wide(hint);
+  text = Utf16FromCp1251(hint);
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;  // what the tooltips of common controls 5 take
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

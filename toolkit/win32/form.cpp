@@ -132,9 +132,9 @@ TForm::~TForm() {
   if (IsWindow(HwndOf(this))) DestroyWindow(HwndOf(this));
 }
 
-std::string TForm::Caption() const { return Narrow(TextOf(HwndOf(this))); }
+std::string TForm::Caption() const { return Cp1251FromUtf16(TextOf(HwndOf(this))); }
 
-void TForm::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }
+void TForm::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }
 
 void TForm::SetFixedSingleBorder() {
   SetWindowLongW(HwndOf(this), GWL_STYLE, FixedSingle);

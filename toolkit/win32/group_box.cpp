@@ -5,4 +5,4 @@ TGroupBox::TGroupBox(TNativeHandle parent) : TControl(CreateChild(L"BUTTON", BS_
   ForwardToWindow(HwndOf(this));
 }
 
-void TGroupBox::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }
+void TGroupBox::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }

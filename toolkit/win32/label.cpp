@@ -38,11 +38,11 @@ TLabel::TLabel(TNativeHandle parent) : TControl(CreateChild(L"STATIC", SS_OWNERD
 }
 
 void TLabel::SetCaption(std::string_view text) {
-  SetWindowTextW(HwndOf(this), Wide(text).c_str());
+  SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str());
   InvalidateRect(HwndOf(this), nullptr, FALSE);
 }
 
-std::string TLabel::Caption() const { return Narrow(TextOf(HwndOf(this))); }
+std::string TLabel::Caption() const { return Cp1251FromUtf16(TextOf(HwndOf(this))); }
 
 // Every label is filled with the window's colour: what shows through a
 // transparent one here, as every parent is filled with it.

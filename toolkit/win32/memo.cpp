@@ -31,7 +31,7 @@ TMemo::TMemo(TNativeHandle parent)
 
 void TMemo::SetText(std::span<const std::string_view> lines) {
   std::vector<std::wstring> wide;
-  for (std::string_view line : lines) wide.push_back(Wide(line));
+  for (std::string_view line : lines) wide.push_back(Utf16FromCp1251(line));
   SetLines(HwndOf(this), wide);
 }
 
@@ -49,12 +49,12 @@ void TMemo::SetStyle(bool border, bool readOnly, bool, bool scrollBars) {
 
 std::string TMemoLines::operator[](int index) const {
   const std::vector<std::wstring> lines = LinesOf(HwndOf(&memo_));
-  return index >= 0 && index < static_cast<int>(lines.size()) ? Narrow(lines[static_cast<std::size_t>(index)]) : "";
+  return index >= 0 && index < static_cast<int>(lines.size()) ? Cp1251FromUtf16(lines[static_cast<std::size_t>(index)]) : "";
 }
 
 void TMemoLines::Put(int index, std::string_view text) {
   std::vector<std::wstring> lines = LinesOf(HwndOf(&memo_));
   if (index < 0 || index >= static_cast<int>(lines.size())) return;
-  lines[static_cast<std::size_t>(index)] = Wide(text);
+  lines[static_cast<std::size_t>(index)] = Utf16FromCp1251(text);
   SetLines(HwndOf(&memo_), lines);
 }

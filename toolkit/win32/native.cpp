@@ -4,7 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "toolkit/cp1251.h"
+#include "text/cp1251.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ int Scaled(int designPixels, int dpi) { return MulDiv(designPixels, dpi, USER_DE
 
 int Unscaled(int pixels, int dpi) { return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, dpi); }
 
-std::wstring Wide(std::string_view cp1251Text) {
+std::wstring Utf16FromCp1251(std::string_view cp1251Text) {
   std::wstring wide;
   wide.reserve(cp1251Text.size());
   // Every character of the code page lies in UTF-16's first plane: one unit each.
@@ -94,7 +94,7 @@ std::wstring Wide(std::string_view cp1251Text) {
   return wide;
 }
 
-std::string Narrow(std::wstring_view text) {
+std::string Cp1251FromUtf16(std::wstring_view text) {
   std::string narrow;
   for (wchar_t unit : text) {
     unsigned char byte = '?';
@@ -142,7 +142,7 @@ HFONT FontFor(const TFont& font, int dpi) {
   static std::map<std::tuple<std::string, int, bool, int>, HFONT> fonts;
   HFONT& kept = fonts[{font.Name, font.Height, font.Bold, dpi}];
   if (kept) return kept;
-  const std::wstring named = Wide(font.Name);
+  const std::wstring named = Utf16FromCp1251(font.Name);
   // MS Sans Serif's successor, then the sans-serif every Windows since 2000 has.
   for (const wchar_t* face : {named.c_str(), L"Microsoft Sans Serif", L"Tahoma"}) {
     HFONT candidate = Created(face, font, dpi);

@@ -45,8 +45,8 @@ int Unscaled(int pixels, int dpi);
 
 // The Windows-1251 texts of the program as UTF-16, and back ('?' where the
 // code page has no character).
-std::wstring Wide(std::string_view cp1251Text);
-std::string Narrow(std::wstring_view text);
+std::wstring Utf16FromCp1251(std::string_view cp1251Text);
+std::string Cp1251FromUtf16(std::wstring_view text);
 std::wstring TextOf(HWND window);
 
 // The design's font at the screen's density, with Cyrillic; where the named

@@ -98,7 +98,7 @@ TRadioGroup::TRadioGroup(TNativeHandle parent)
 
 TRadioGroup::~TRadioGroup() = default;
 
-void TRadioGroup::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Wide(text).c_str()); }
+void TRadioGroup::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }
 
 int TRadioGroup::ItemIndex() const { return answers_->chosen; }
 
@@ -179,7 +179,7 @@ void TRadioItems::Add(std::string_view text) {
   TRadioGroup::TAnswers& answers = group_.Answers();
   if (answers.count == static_cast<int>(answers.buttons.size())) answers.Add();
   HWND button = answers.buttons[static_cast<std::size_t>(answers.count++)];
-  SetWindowTextW(button, Wide(text).c_str());
+  SetWindowTextW(button, Utf16FromCp1251(text).c_str());
   answers.Arrange();
   ShowWindow(button, SW_SHOWNA);
 }

@@ -1,0 +1,106 @@
+#include "batch/common/command_line.h"
+
+#include "scoring/rounding.h"
+
+const char* const Usage =
+    "Usage: sf36-score [options] [INPUT]\n"
+    "Scores every respondent of a file of SF-36 answers, CSV, SPSS (.sav, .zsav)\n"
+    "or Stata (.dta), told by its first bytes (standard input when INPUT is\n"
+    "absent or -): the input's columns, then PF RP BP GH VT SF RE MH PCS MCS,\n"
+    "items_missing and problems, as the same kind of file.\n"
+    "\n"
+    "  -o FILE        write to FILE, whole or not at all, instead of standard output\n"
+    "  --decimals N   decimals of each score, 0 to 10 (default 2)\n"
+    "  --norm-based   add each scale's T-score (PF_T ... MH_T)\n"
+    "  --decimal-mark , | .\n"
+    "                 the scores' decimal mark (default: a comma after semicolons\n"
+    "                 or where the input's decimals have commas, a point otherwise)\n"
+    "  --format csv   an SPSS or Stata file scored into CSV (UTF-8), its cells as\n"
+    "                 PSPP's SAVE TRANSLATE /TYPE=CSV writes them\n"
+    "  --encoding NAME\n"
+    "                 the encoding of a Stata file older than format 118, which\n"
+    "                 does not say it (CP1251, for one)\n"
+    "  --header-line N\n"
+    "                 the header is line N (counted from 1, after a sep= line);\n"
+    "                 the lines above it are copied as they are\n"
+    "  --all-problems every problem of a cell or line to standard error (by\n"
+    "                 default the first 100, then how many more; all of them\n"
+    "                 are in the problems column whatever is given)\n"
+    "  --help         show this and stop\n"
+    "  --version      show the version and stop\n"
+    "\n"
+    "Exit status: 0 clean; 1 when cells or lines were reported (the output is\n"
+    "complete); 2 when the input could not be read or scored.\n";
+
+namespace {
+
+// A whole number from 0 to `most`.
+bool ReadNumber(const std::string& text, int most, int& number) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  number = std::stoi(text);
+  return number <= most;
+}
+
+constexpr int MostHeaderLine = 1000;
+
+// "--name VALUE" or "--name=VALUE" at `i`, which then stands on the value.
+bool TakesValue(std::string_view name, const std::vector<std::string>& arguments, std::size_t& i,
+                std::string& value) {
+  const std::string& a = arguments[i];
+  if (a == name) {
+    if (i + 1 < arguments.size()) value = arguments[++i];
+    return true;
+  }
+  if (!a.starts_with(name) || a.size() <= name.size() || a[name.size()] != '=') return false;
+  value = a.substr(name.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  TCommandLine line;
+  bool inputGiven = false;
+  for (std::size_t i = 0; i < arguments.size() && line.Error.empty(); ++i) {
+    const std::string& a = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (a == "--help") {
+      line.Help = true;
+    } else if (a == "--version") {
+      line.Version = true;
+    } else if (a == "--norm-based") {
+      line.Score.NormBased = true;
+    } else if (a == "--all-problems") {
+      line.Score.AllProblems = true;
+    } else if (std::string value; TakesValue("--decimals", arguments, i, value)) {
+      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
+    } else if (TakesValue("--decimal-mark", arguments, i, value)) {
+      if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
+      else line.Score.DecimalMark = value[0];
+    } else if (TakesValue("--format", arguments, i, value)) {
+      if (value != "csv") line.Error = "--format takes csv";
+      else line.Csv = true;
+    } else if (TakesValue("--encoding", arguments, i, value)) {
+      if (value.empty() || value.size() > 40 ||
+          value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:") != std::string::npos)
+        line.Error = "--encoding takes the name of an encoding, such as CP1251";
+      else
+        line.Encoding = value;
+    } else if (TakesValue("--header-line", arguments, i, value)) {
+      if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
+        line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
+    } else if (a == "-o") {
+      if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
+      else line.Output = arguments[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      line.Error = "unknown option " + a;
+    } else if (inputGiven) {
+      line.Error = "one input file at most";
+    } else {
+      line.Input = a;
+      inputGiven = true;
+    }
+  }
+  return line;
+}

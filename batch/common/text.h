@@ -1,0 +1,9 @@
+#pragma once
+// Small helpers for the text of names and cells.
+#include <string_view>
+
+// Without blanks (spaces, tabs) at either end.
+std::string_view Trimmed(std::string_view text);
+
+// Equal but for the case of Latin letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);

@@ -1,0 +1,23 @@
+#include "batch/csv/header_hint.h"
+
+#include "batch/csv/csv_cells.h"
+#include "batch/csv/dialect.h"
+#include "batch/common/header.h"
+#include "batch/common/text_encoding.h"
+
+TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t line, bool normBased) {
+  constexpr int looked = 10;
+  std::size_t length = RecordLength(text);
+  for (int later = 1; later <= looked && length > 0; ++later) {
+    line += LineBreaks(text.substr(0, length));
+    text.remove_prefix(length);
+    length = RecordLength(text);
+    if (length == 0) break;
+    TDialect dialect;
+    ReadDelimiterAndLineEnd(text.substr(0, length), dialect);
+    std::vector<std::string> names = CellsOf(text.substr(0, length), dialect.Delimiter);
+    for (std::string& name : names) name = Readable(name);
+    if (ReadHeader(names, normBased).Problems.empty()) return {headerNumber + later, line};
+  }
+  return {};
+}

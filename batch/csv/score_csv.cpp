@@ -1,0 +1,421 @@
+#include "batch/csv/score_csv.h"
+
+#include <csv.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "batch/common/cell_code.h"
+#include "batch/common/csv_line.h"
+#include "batch/common/exit_status.h"
+#include "batch/common/header.h"
+#include "batch/common/item_column.h"
+#include "batch/common/problems.h"
+#include "batch/common/record_figures.h"
+#include "batch/common/score_columns.h"
+#include "batch/common/text.h"
+#include "batch/common/text_encoding.h"
+#include "batch/csv/dialect.h"
+#include "batch/csv/head_layout.h"
+#include "batch/csv/header_hint.h"
+#include "batch/csv/text_stream.h"
+#include "scoring/items.h"
+
+namespace {
+
+struct TInvalidCell {
+  int Column;
+  std::string Value;
+};
+
+struct TPlace {
+  std::int64_t Line, Row;
+};
+
+struct TRun {
+  TScoreOptions Options;
+  THeadLayout Head;
+  TDialect Dialect;
+  std::string_view InputName;
+  TOutputText* Out = nullptr;
+  TProblemLog* Log = nullptr;
+  int Status = Clean;
+  bool Stopped = false;
+
+  std::vector<std::string> Names;  // the header's, while it is read
+  bool HeaderRead = false;
+  int Width = 0;
+  int Added = 0;                   // columns after the input's
+  std::vector<TItemColumn> Columns;
+
+  // Whole output lines go out a buffer at a time; the record being read is
+  // at the end of Line, from RecordStart on.
+  TLine Line;
+  std::size_t RecordStart = 0;
+
+  // The record being read.
+  std::int64_t RecordLine = 1;
+  std::int64_t RecordRow = 1;
+  std::int64_t BreaksInRecord = 0;
+  int Fields = 0;
+  bool LastEndedWithCr = false;
+  std::vector<TPlace> BlankLines;  // since the last record, written once another follows
+  TLine Extra;
+  TResponses Record{};
+  std::vector<TInvalidCell> Invalid;
+  TRecordProblems Problems;
+
+  // Reused for every message: a file can hold problems by the hundred thousand.
+  std::string Message;
+
+  // In UTF-8, whatever the file's encoding: a problem that quotes the file
+  // is in the file's encoding, any other in UTF-8.
+  const std::string& Placed(std::string_view problem, bool quotesFile) {
+    Message.assign(InputName);
+    Message += ':';
+    Message += std::to_string(RecordLine);
+    Message += ": ";
+    if (RecordRow != RecordLine) {
+      Message += "row ";
+      Message += std::to_string(RecordRow);
+      Message += ": ";
+    }
+    if (quotesFile) [[unlikely]]
+      Message += Readable(problem);
+    else
+      Message += problem;
+    Message += '\n';
+    return Message;
+  }
+  void Stop(std::string_view problem) {
+    Log->Tell(Placed(problem, false));
+    Status = Unreadable;
+    Stopped = true;
+  }
+  // A problem of a line that is written out but not scored.
+  void NoteLine(std::string_view problem, bool quotesFile) {
+    if (Log->Counts()) Log->Tell(Placed(problem, quotesFile));
+    Status = Reported;
+  }
+  void Note(std::string_view problem) {
+    NoteLine(problem, true);
+    Problems.Add(problem);
+  }
+  void EndLine() {
+    Line.Add(Dialect.LineEnd);
+    RecordStart = Line.Size();
+    if (RecordStart >= 1 << 16) WriteLines();
+  }
+  // Only whole lines: a record that stops the run is left out.
+  void WriteLines() {
+    if (!Out->Write(Line.View().substr(0, RecordStart))) {
+      Status = Unreadable;
+      Stopped = true;
+    }
+    Line.Clear();
+    RecordStart = 0;
+  }
+};
+
+// The rare cases of AddField, kept out of its way.
+[[gnu::noinline]] void AddQuoted(TRun& run, TLine& line, int column, std::string_view field) {
+  run.BreaksInRecord += LineBreaks(field);
+  if (column > 0) line.Add(run.Dialect.Delimiter);
+  AppendQuoted(line, field);
+}
+
+[[gnu::noinline]] void AddInvalid(TRun& run, int column, std::string_view field) {
+  run.Invalid.push_back({column, std::string(field)});
+}
+
+// The cell as it was, after the delimiter unless it is the first.
+void AddCell(TRun& run, TLine& line, int column, std::string_view field) {
+  const char delimiter = run.Dialect.Delimiter;
+  if (NeedsQuotes(field, delimiter)) [[unlikely]]
+    AddQuoted(run, line, column, field);
+  else if (column > 0)
+    line.Add(delimiter, field);
+  else
+    line.Add(field);
+}
+
+// The header's names, kept until the header line ends.
+[[gnu::noinline]] void AddName(TRun& run, std::string_view field) {
+  run.BreaksInRecord += LineBreaks(field);
+  run.Names.emplace_back(field);
+}
+
+void AddAnyField(TRun& run, void* data, std::size_t size);
+
+// Called for every field: the commonest, a one-character answer code in
+// range after the first column, is dealt with here without a call.
+void AddField(void* data, std::size_t size, void* context) {
+  TRun& run = *static_cast<TRun*>(context);
+  const int column = run.Fields;
+  const char c = size == 1 ? *static_cast<const char*>(data) : 0;
+  if (c < '1' || c > '9' || column == 0 || column >= run.Width || run.Stopped) [[unlikely]]
+    return AddAnyField(run, data, size);
+  const TItemColumn& item = run.Columns[column];
+  if (c - '0' > item.LastCode) [[unlikely]]
+    return AddAnyField(run, data, size);
+  run.Fields = column + 1;
+  run.Line.Add(run.Dialect.Delimiter, {&c, 1});
+  if (item.Slot) *item.Slot = static_cast<Code>(c - '0');
+}
+
+// Any field at all.
+[[gnu::noinline]] void AddAnyField(TRun& run, void* data, std::size_t size) {
+  if (run.Stopped) [[unlikely]]
+    return;
+  const std::string_view field(static_cast<const char*>(data), data ? size : 0);
+  const int column = run.Fields++;
+  if (!run.HeaderRead) [[unlikely]]
+    return AddName(run, field);
+  if (column >= run.Width) [[unlikely]]
+    return AddCell(run, run.Extra, column, field);
+  AddCell(run, run.Line, column, field);
+  const TItemColumn& item = run.Columns[column];
+  if (item.Slot) {
+    const int code = CellCode(field, item.LastCode);
+    if (code == InvalidCell) [[unlikely]]
+      AddInvalid(run, column, field);
+    *item.Slot = static_cast<Code>(code == InvalidCell ? 0 : code);
+  }
+}
+
+void AppendScores(TRun& run) {
+  const TRecordFigures figures = RecordFigures(run.Record, run.Options);
+  for (int k = 0; k < figures.Count; ++k) {
+    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
+      AppendDecimal(run.Line, run.Dialect.Delimiter, *scaled, run.Options.Decimals, run.Dialect.Point);
+    else
+      run.Line.Add(run.Dialect.Delimiter);
+  }
+  AppendDecimal(run.Line, run.Dialect.Delimiter, figures.ItemsMissing, 0, run.Dialect.Point);
+}
+
+// Header problems are reported with the names in UTF-8, and with a later
+// line that would do as the header, where there is one.
+void StopAtHeader(TRun& run, const THeader& header) {
+  run.Stop(header.Problems.front());
+  if (const TLaterHeader later =
+          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, run.Options.NormBased);
+      later.Number > 0)
+    run.Stop("line " + std::to_string(later.Line) + " names the items: to take it as the header, give --header-line " +
+             std::to_string(later.Number));
+  for (std::size_t k = 1; k < header.Problems.size(); ++k) run.Stop(header.Problems[k]);
+}
+
+void ReadHeaderLine(TRun& run) {
+  std::vector<std::string> names = run.Names;
+  for (std::string& name : names) name = Readable(name);
+  const THeader header = ReadHeader(names, run.Options.NormBased);
+  if (!header.Problems.empty()) return StopAtHeader(run, header);
+  run.HeaderRead = true;
+  run.Width = static_cast<int>(header.ItemOf.size());
+  const std::vector<TScoreColumn> added = ScoreColumns(run.Options.NormBased);
+  run.Added = static_cast<int>(added.size());
+  if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
+  run.Line.Add(run.Head.Preamble);
+  run.Columns = ItemColumns(header, run.Record);
+  for (std::size_t column = 0; column < run.Names.size(); ++column) {
+    if (column > 0) run.Line.Add(run.Dialect.Delimiter);
+    AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
+  }
+  for (const TScoreColumn& column : added) {
+    run.Line.Add(run.Dialect.Delimiter);
+    run.Line.Add(column.Name);
+  }
+  run.EndLine();
+}
+
+void WriteRecord(TRun& run) {
+  if (run.Fields == run.Width) {
+    for (const TInvalidCell& cell : run.Invalid)
+      run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
+    if (const char* problem = NothingScoredProblem(run.Record)) [[unlikely]]
+      run.Note(problem);
+    AppendScores(run);
+  } else {
+    // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
+    run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
+             std::to_string(run.Width) + ": not scored");
+    for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
+    run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
+  }
+  run.Line.Add(run.Dialect.Delimiter);
+  AppendField(run.Line, run.Problems.Text(), run.Dialect.Delimiter);
+  run.Line.Add(run.Extra.View());
+  run.EndLine();
+  run.Extra.Clear();
+  run.Problems.Clear();
+  run.Invalid.clear();
+  run.Record = {};
+}
+
+// A record of empty cells only, as a spreadsheet writes an empty row: the
+// cells written so far are delimiters alone.
+bool IsEmptyRecord(const TRun& run) {
+  const auto delimitersOnly = [&](std::string_view text) {
+    return text.find_first_not_of(run.Dialect.Delimiter) == std::string_view::npos;
+  };
+  return delimitersOnly(run.Line.View().substr(run.RecordStart)) && delimitersOnly(run.Extra.View());
+}
+
+// Blank lines between respondents are lines of their own, every cell empty
+// but the problem's, so that the output's lines stay in step with the
+// input's; they go out before the record that follows them, whose cells are
+// moved after them.
+[[gnu::noinline]] void WriteBlankLines(TRun& run) {
+  constexpr std::string_view problem = "a blank line: not scored";
+  const std::string record(run.Line.View().substr(run.RecordStart));
+  run.Line.Truncate(run.RecordStart);
+  const TPlace place = {run.RecordLine, run.RecordRow};
+  for (const TPlace& blank : run.BlankLines) {
+    run.RecordLine = blank.Line;
+    run.RecordRow = blank.Row;
+    run.NoteLine(problem, false);
+    run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
+    run.Line.Add(problem);
+    run.EndLine();
+  }
+  run.BlankLines.clear();
+  run.RecordLine = place.Line;
+  run.RecordRow = place.Row;
+  run.Line.Add(record);
+}
+
+// A blank line's cells are dropped: it is written, if at all, once another record follows.
+void DropRecord(TRun& run) {
+  run.Line.Truncate(run.RecordStart);
+  run.Extra.Clear();
+  run.Invalid.clear();
+  run.Record = {};
+  run.BlankLines.push_back({run.RecordLine, run.RecordRow});
+}
+
+void EndRecord(int terminator, void* context) {
+  TRun& run = *static_cast<TRun*>(context);
+  if (run.Stopped) return;
+  // Line breaks outside records come one by one: CRLF is a CR, then a record of nothing ended by LF.
+  const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
+  run.LastEndedWithCr = terminator == '\r';
+  if (secondHalfOfCrLf) return;
+  // Blank lines before the header were left out with the head's layout.
+  if (!run.HeaderRead) {
+    if (run.Fields > 0) ReadHeaderLine(run);
+  } else if (run.Fields == 0 || IsEmptyRecord(run)) [[unlikely]] {
+    DropRecord(run);
+  } else {
+    if (!run.BlankLines.empty()) [[unlikely]]
+      WriteBlankLines(run);
+    WriteRecord(run);
+  }
+  run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
+  run.RecordRow += terminator == -1 ? 0 : 1;
+  run.BreaksInRecord = 0;
+  run.Fields = 0;
+}
+
+int NoSpaces(unsigned char) { return 0; }
+
+struct TParser {
+  csv_parser Parser;
+  explicit TParser(char delimiter) {
+    csv_init(&Parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+    csv_set_delim(&Parser, static_cast<unsigned char>(delimiter));
+    // Blanks around an unquoted field are part of it, passed through as they are.
+    csv_set_space_func(&Parser, NoSpaces);
+  }
+  ~TParser() { csv_free(&Parser); }
+  TParser(const TParser&) = delete;
+  TParser& operator=(const TParser&) = delete;
+
+  bool Parse(std::string_view bytes, TRun& run) {
+    return csv_parse(&Parser, bytes.data(), bytes.size(), AddField, EndRecord, &run) == bytes.size();
+  }
+  bool Finish(TRun& run) { return csv_fini(&Parser, AddField, EndRecord, &run) == 0; }
+};
+
+constexpr const char* MisplacedQuote =
+    "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
+
+// The head, at least HeadSize bytes of the input (all of it when shorter),
+// and more where the header goes on past that, up to MostHeadSize: read in
+// doubling steps, so that a std::int64_t header costs no more than twice its length.
+std::string ReadHead(TInputText& input, const TScoreOptions& options, THeadLayout& layout, bool& more) {
+  std::string head;
+  more = true;
+  while (more && head.size() < HeadSize) more = input.Read(head, HeadSize);
+  layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
+  while (more && !layout.Complete && head.size() < MostHeadSize) {
+    more = input.Read(head, head.size());
+    layout = LayoutOf(head, options.HeaderLine, options.DecimalMark);
+  }
+  return head;
+}
+
+bool IsWorkbook(std::string_view head) {
+  return head.starts_with("PK\x03\x04") || head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
+  bool parsed = parser.Parse(run.Head.FromHeader, run);
+  std::string chunk;
+  while (more && parsed && !run.Stopped) {
+    chunk.clear();
+    more = input.Read(chunk, 1 << 16);
+    parsed = parser.Parse(chunk, run);
+  }
+  if (run.Stopped) return;
+  if (!parsed) return run.Stop(MisplacedQuote);
+  if (input.Failed()) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
+  if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
+  if (run.Stopped || run.HeaderRead) return;
+  if (run.Options.HeaderLine > 0)
+    run.Stop("no line " + std::to_string(run.Options.HeaderLine) + " to take as the header: the input ends before it");
+  else
+    run.Stop("no header line: the input is empty or blank");
+}
+
+}  // namespace
+
+int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
+             const TScoreOptions& options, std::string_view first) {
+  TInputText input(in, first);
+  TProblemLog log(err, options.AllProblems);
+  TRun run;
+  run.Options = options;
+  run.InputName = inputName;
+  run.Log = &log;
+  bool more = false;
+  const std::string head = ReadHead(input, options, run.Head, more);
+  run.Dialect = run.Head.Dialect;
+  run.RecordLine = run.Head.Line;
+  run.RecordRow = run.Head.Row;
+  TOutputText output(out, input.Utf16());
+  run.Out = &output;
+  if (IsWorkbook(head)) {
+    run.Stop("a spreadsheet workbook, not CSV: save it as CSV");
+    return run.Status;
+  }
+  const std::string named = "--header-line " + std::to_string(options.HeaderLine);
+  if (run.Head.BlankHeader) {
+    run.Stop(named + " names a blank line");
+    return run.Status;
+  }
+  if (more && !run.Head.Complete) {
+    run.Stop((options.HeaderLine > 0 ? "the line " + named + " names" : std::string("the header line")) +
+             " does not end within the first 16 MiB: a quote out of place?");
+    return run.Status;
+  }
+
+  TParser parser(run.Dialect.Delimiter);
+  ParseAll(input, more, parser, run);
+  run.WriteLines();
+  log.TellUntold(inputName, "the problems column of its line");
+  return run.Status;
+}

@@ -1,0 +1,117 @@
+#include "batch/platform/output_file.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "batch/platform/removed_on_signal.h"
+#include "batch/platform/utf16_windows.h"
+
+namespace {
+
+// The path a link or junction leads to, or the path itself where it leads
+// nowhere yet; empty for what is not a regular file.
+bool Resolve(const std::wstring& path, std::wstring& resolved) {
+  resolved = path;
+  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return true;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool regular = GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) &&
+                       !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  std::wstring final(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFinalPathNameByHandleW(handle, final.data(), static_cast<DWORD>(final.size()), 0);
+    if (length == 0) break;
+    if (length < final.size()) {
+      final.resize(length);
+      resolved = final;
+      break;
+    }
+    final.resize(length);
+  }
+  CloseHandle(handle);
+  return regular;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const auto slash = path.find_last_of(L"\\/");
+  if (slash != std::wstring::npos) return path.substr(0, slash + 1);
+  return path.size() >= 2 && path[1] == L':' ? path.substr(0, 2) : L"";
+}
+
+}  // namespace
+
+std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
+  std::wstring target;
+  if (!Resolve(Utf16FromUtf8(path), target)) return path + " is not a regular file: the scores would take its place";
+  file.Path = Utf8FromUtf16(target);
+  const std::wstring folder = FolderOf(target);
+  const std::string cannot = "cannot write beside " + path + ": ";
+  // A name of its own in the folder: the first that does not exist yet.
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  std::wstring temporary;
+  for (unsigned attempt = 0; handle == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+    wchar_t suffix[16];
+    swprintf(suffix, 16, L"%06X", (GetCurrentProcessId() * 7919u + GetTickCount() + attempt * 104729u) & 0xFFFFFFu);
+    temporary = folder + L".sf36-score-" + suffix;
+    // Shared for deleting, so that Ctrl+C's handler can remove it while it is written.
+    handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
+  file.TemporaryPath = Utf8FromUtf16(temporary);
+  RemoveOnSignal(file.TemporaryPath);
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
+  file.Stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
+  if (file.Stream) return "";
+  const std::string problem = cannot + std::strerror(errno);
+  if (fd < 0)
+    CloseHandle(handle);
+  else
+    _close(fd);
+  DeleteFileW(temporary.c_str());
+  KeepOnSignal(file.TemporaryPath);
+  return problem;
+}
+
+namespace {
+
+// A virus scanner or the search indexer may hold the new file a moment.
+bool MovedOver(const std::wstring& from, const std::wstring& to) {
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    if (attempt == 20 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return false;
+    Sleep(50);
+  }
+}
+
+}  // namespace
+
+bool CommitOutputFile(TOutputFile& file) {
+  // The reason told is the one the call that failed gave.
+  int error = 0;
+  if (std::fflush(file.Stream) != 0)
+    error = errno;
+  else if (std::ferror(file.Stream))
+    error = EIO;
+  else if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.Stream)))))
+    error = ErrnoOf(GetLastError());
+  if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
+  file.Stream = nullptr;
+  const std::wstring temporary = Utf16FromUtf8(file.TemporaryPath);
+  if (error == 0 && MovedOver(temporary, Utf16FromUtf8(file.Path))) {
+    KeepOnSignal(file.TemporaryPath);
+    return true;
+  }
+  if (error == 0) error = ErrnoOf(GetLastError());
+  DeleteFileW(temporary.c_str());
+  KeepOnSignal(file.TemporaryPath);
+  errno = error;
+  return false;
+}

@@ -1,0 +1,52 @@
+#include "batch/platform/system.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+
+#include "batch/platform/utf16_windows.h"
+
+// The narrow argv is in the ANSI code page, which cannot hold every name.
+std::vector<std::string> CommandLineArguments(int, char**) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Utf8FromUtf16(wide[i]));
+  LocalFree(wide);
+  return arguments;
+}
+
+// In text mode the C library would write CRLF for every LF.
+void UseBinaryStandardStreams() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
+
+std::FILE* OpenToRead(const std::string& path) { return _wfopen(Utf16FromUtf8(path).c_str(), L"rb"); }
+
+void RemoveFile(const std::string& path) { DeleteFileW(Utf16FromUtf8(path).c_str()); }
+
+namespace {
+
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+}  // namespace
+
+bool IsTerminal(std::FILE* stream) { return ConsoleOf(stream) != nullptr; }
+
+// A console shows bytes in its own code page; UTF-16 it shows as meant.
+void WriteText(std::FILE* stream, std::string_view text) {
+  HANDLE console = ConsoleOf(stream);
+  if (!console) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    return;
+  }
+  std::fflush(stream);
+  const std::wstring wide = Utf16FromUtf8(text);
+  DWORD written = 0;
+  WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}

@@ -1,9 +1,0 @@
-#include "batch/score_stat_input.h"
-
-#include "batch/score_csv.h"
-
-// ReadStat, which reads them, is had on Linux alone.
-int ScoreStatInput(TInput&, const TCommandLine&, std::FILE*, std::string& problem) {
-  problem = "SPSS and Stata files are scored by sf36-score on Linux: save the file as CSV to score it here";
-  return Unreadable;
-}

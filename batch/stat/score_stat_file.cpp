@@ -1,0 +1,422 @@
+#include "batch/stat/score_stat_file.h"
+
+#include <readstat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "batch/common/cell_code.h"
+#include "batch/common/csv_line.h"
+#include "batch/common/exit_status.h"
+#include "batch/common/header.h"
+#include "batch/common/item_column.h"
+#include "batch/common/problems.h"
+#include "batch/common/record_figures.h"
+#include "batch/common/score_columns.h"
+#include "batch/stat/stat_csv.h"
+#include "batch/stat/stat_dictionary.h"
+#include "batch/stat/stat_writer.h"
+
+namespace {
+
+// The file is read in passes: the survey of what it declares and holds,
+// for a Stata file with long strings one that collects them, then the one
+// that writes each case as it reads it.
+enum class TPass { Survey, LongStrings, Write };
+
+struct TStatRun : TDictionaryContext {
+  TStatOptions Options;
+  TInputKind Kind = TInputKind::Spss;
+  std::string_view InputName;
+  TProblemLog* Log = nullptr;
+  int Status = Clean;
+  TPass Pass = TPass::Survey;
+  bool HeaderRead = false;
+  bool Unsaid = false;   // an old Stata file, its encoding not given: read as bytes, refused unless ASCII
+  bool NonAsciiValue = false;
+  TStatWriter Writer;
+  TOutputStream* Out = nullptr;
+  TLine Line;            // with --format csv, the case being written
+  std::vector<TItemColumn> Columns;
+  std::string Said;      // what ReadStat's error handler said last
+  std::string Failure;   // why the writing stopped
+
+  // The case being read, from 0, and how many were read whole.
+  long Case = -1;
+  long CasesDone = 0;
+  TResponses Record{};
+  // The file's first variable, where it is no item, for the messages; its
+  // text is made only for a message.
+  bool FirstShown = false;
+  readstat_value_t First{};
+  std::string FirstText;
+  TRecordProblems Problems;
+  std::size_t ProblemsWidth = 0;
+
+  std::string Placed(std::string_view problem) const {
+    std::string message(InputName);
+    if (Case >= 0) {
+      message += ": case " + std::to_string(Case + 1);
+      if (FirstShown) message += " (" + Dictionary.Variables.front().Name + " " + FirstValueText() + ")";
+    }
+    message += ": ";
+    message += problem;
+    message += '\n';
+    return message;
+  }
+  void Stop(std::string_view problem) {
+    Log->Tell(Placed(problem));
+    Status = Unreadable;
+  }
+  // Told as the cases are written, not while they are surveyed.
+  void Note(std::string_view problem) {
+    Problems.Add(problem);
+    if (Pass != TPass::Write) return;
+    if (Log->Counts()) Log->Tell(Placed(problem));
+    Status = Reported;
+  }
+  std::string FirstValueText() const;
+};
+
+TStatRun& RunOf(void* context) { return static_cast<TStatRun&>(*static_cast<TDictionaryContext*>(context)); }
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string ValueText(readstat_value_t value) {
+  if (IsText(value)) {
+    const char* text = readstat_string_value(value);
+    return text ? text : "";
+  }
+  if (readstat_value_is_tagged_missing(value)) return std::string(".") + readstat_value_tag(value);
+  if (readstat_value_is_system_missing(value)) return ".";
+  return ShortestNumber(readstat_double_value(value));
+}
+
+std::string TStatRun::FirstValueText() const {
+  return IsText(First) ? FirstText : ValueText(First);
+}
+
+// Whether the dictionary's texts and the strings read are all ASCII.
+bool AllAscii(const TStatRun& run) {
+  const TStatDictionary& d = run.Dictionary;
+  bool ascii = !run.NonAsciiValue && IsAscii(d.FileLabel);
+  for (const std::string& note : d.Notes) ascii = ascii && IsAscii(note);
+  for (const TStatVariable& v : d.Variables) ascii = ascii && IsAscii(v.Name) && IsAscii(v.Label) && IsAscii(v.Format);
+  for (const TLabelSet& set : d.LabelSets)
+    for (const TValueLabel& label : set.Labels) ascii = ascii && IsAscii(label.Label) && IsAscii(label.Text);
+  return ascii;
+}
+
+// What the writer could not take.
+std::string Unwritable(const TStatDictionary& dictionary) {
+  for (std::size_t k = 0; k < dictionary.Variables.size(); ++k)
+    if (dictionary.Variables[k].Name.empty()) return "variable " + std::to_string(k + 1) + " has no name";
+  return "";
+}
+
+// Which variable holds which item, once the variables are all known.
+bool ReadItemColumns(TStatRun& run) {
+  if (run.HeaderRead) return run.Status != Unreadable;
+  run.HeaderRead = true;
+  std::vector<std::string> names;
+  for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
+  const THeader header = ReadHeader(names, run.Options.Score.NormBased);
+  for (const std::string& problem : header.Problems) run.Stop(problem);
+  run.Columns = ItemColumns(header, run.Record);
+  for (std::size_t column = 0; column < run.Columns.size(); ++column)
+    run.Columns[column].Declared = !run.Dictionary.Variables[column].Missing.empty();
+  return header.Problems.empty();
+}
+
+// Whether a string is one of its variable's declared missing values, blanks at the end aside.
+bool IsDeclaredText(const std::vector<TMissingRange>& missing, std::string_view text) {
+  const auto trimmed = [](std::string_view t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+  for (const TMissingRange& range : missing)
+    if (trimmed(range.TextLow) <= trimmed(text) && trimmed(text) <= trimmed(range.TextHigh)) return true;
+  return false;
+}
+
+// A numeric item holds a whole number in range; missing of any kind (system,
+// Stata's tagged, the variable's declared) is no answer and no problem.
+void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value_t value, const TItemColumn& item) {
+  int code = 0;
+  std::string shown;
+  if (IsText(value)) {
+    shown = ValueText(value);
+    const auto& missing = run.Dictionary.Variables[static_cast<std::size_t>(variable->index)].Missing;
+    code = item.Declared && IsDeclaredText(missing, shown) ? 0 : CellCode(shown, item.LastCode);
+  } else if (!value.is_system_missing && !value.is_tagged_missing &&
+             !(item.Declared && readstat_value_is_defined_missing(value, const_cast<readstat_variable_t*>(variable)))) {
+    const double number = value.type == READSTAT_TYPE_DOUBLE ? value.v.double_value : readstat_double_value(value);
+    const bool inRange = number >= 1 && number <= item.LastCode;
+    code = inRange && number == static_cast<int>(number) ? static_cast<int>(number) : InvalidCell;
+    if (code == InvalidCell) [[unlikely]]
+      shown = ShortestNumber(number);
+  }
+  if (code == InvalidCell) {
+    run.Note(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
+    code = 0;
+  }
+  *item.Slot = static_cast<Code>(code);
+}
+
+readstat_error_t InsertValue(TStatWriter& out, const readstat_variable_t* variable, readstat_value_t value) {
+  readstat_writer_t* writer = out.Writer;
+  if (IsText(value)) {
+    const char* text = readstat_string_value(value);
+    return InsertText(out, variable, text ? text : "");
+  }
+  if (value.is_tagged_missing) return readstat_insert_tagged_missing_value(writer, variable, value.tag);
+  if (value.is_system_missing) return readstat_insert_missing_value(writer, variable);
+  switch (value.type) {
+    case READSTAT_TYPE_INT8: return readstat_insert_int8_value(writer, variable, readstat_int8_value(value));
+    case READSTAT_TYPE_INT16: return readstat_insert_int16_value(writer, variable, readstat_int16_value(value));
+    case READSTAT_TYPE_INT32: return readstat_insert_int32_value(writer, variable, readstat_int32_value(value));
+    case READSTAT_TYPE_FLOAT: return readstat_insert_float_value(writer, variable, readstat_float_value(value));
+    case READSTAT_TYPE_DOUBLE: return readstat_insert_double_value(writer, variable, value.v.double_value);
+    default: return readstat_insert_double_value(writer, variable, readstat_double_value(value));
+  }
+}
+
+// The line put together, written out; false where the writing failed.
+bool WriteCsvLine(TStatRun& run) {
+  run.Line.Add('\n');
+  const bool written = run.Out->Write(run.Line.View());
+  run.Line.Clear();
+  return written;
+}
+
+bool WriteCsvScores(TStatRun& run, const TRecordFigures& figures, double unit, const std::string& problems) {
+  for (int k = 0; k < figures.Count; ++k) {
+    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
+      AppendCsvNumber(run.Line, static_cast<double>(*scaled) / unit, false);
+    else
+      run.Line.Add(", ");
+  }
+  AppendCsvNumber(run.Line, figures.ItemsMissing, false);
+  AppendCsvText(run.Line, problems, false);
+  return WriteCsvLine(run);
+}
+
+readstat_error_t WriteScores(TStatRun& run, const std::string& problems) {
+  const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
+  const double unit = std::pow(10.0, run.Options.Score.Decimals);
+  if (run.Options.Csv) return WriteCsvScores(run, figures, unit, problems) ? READSTAT_OK : READSTAT_ERROR_WRITE;
+  readstat_writer_t* writer = run.Writer.Writer;
+  const std::vector<readstat_variable_t*>& added = run.Writer.Added;
+  readstat_error_t error = READSTAT_OK;
+  for (int k = 0; k < figures.Count && error == READSTAT_OK; ++k) {
+    const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)];
+    error = scaled ? readstat_insert_double_value(writer, added[k], static_cast<double>(*scaled) / unit)
+                   : readstat_insert_missing_value(writer, added[k]);
+  }
+  if (error == READSTAT_OK)
+    error = readstat_insert_double_value(writer, added[added.size() - 2], figures.ItemsMissing);
+  if (error == READSTAT_OK) error = InsertText(run.Writer, added.back(), problems.c_str());
+  if (error == READSTAT_OK) error = readstat_end_row(writer);
+  return error;
+}
+
+// The problems' cell: within a Stata string's 2045 bytes, cut at a
+// character where longer (the messages hold them all).
+std::string ProblemsCell(const TStatRun& run) {
+  std::string cell = run.Problems.Text();
+  if (run.Kind != TInputKind::Stata || cell.size() <= MostStataString) return cell;
+  std::size_t end = MostStataString - 3;
+  while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
+  return cell.substr(0, end) + "...";
+}
+
+int EndCase(TStatRun& run) {
+  if (const char* problem = NothingScoredProblem(run.Record)) run.Note(problem);
+  const std::string problems = ProblemsCell(run);
+  int result = READSTAT_HANDLER_OK;
+  if (run.Pass == TPass::Survey) {
+    run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
+    run.Dictionary.Rows = run.Case + 1;
+  } else {
+    if (const readstat_error_t error = WriteScores(run, problems); error != READSTAT_OK) {
+      run.Failure = ErrorText(error, run.Said);
+      result = READSTAT_HANDLER_ABORT;
+    }
+  }
+  run.Problems.Clear();
+  run.Record = {};
+  ++run.CasesDone;
+  return result;
+}
+
+int OnVariable(int, readstat_variable_t* variable, const char* labels, void* context) {
+  TStatRun& run = RunOf(context);
+  if (run.Pass == TPass::Survey) run.Dictionary.Variables.push_back(VariableOf(variable, labels));
+  return READSTAT_HANDLER_OK;
+}
+
+int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
+  TStatRun& run = RunOf(context);
+  const auto index = static_cast<std::size_t>(variable->index);
+  if (run.Pass == TPass::LongStrings) {
+    if (IsLongString(run.Writer, index)) {
+      const char* text = readstat_string_value(value);
+      AddLongString(run.Writer, text ? text : "");
+    }
+    return READSTAT_HANDLER_OK;
+  }
+  if (index == 0) {
+    // What the cases cannot be read without is settled before the first.
+    if (!run.HeaderRead && ((run.Unsaid && !AllAscii(run)) || !Unwritable(run.Dictionary).empty() ||
+                            !ReadItemColumns(run)))
+      return READSTAT_HANDLER_ABORT;
+    run.Case = observation;
+    if (run.Pass == TPass::Write && !run.Options.Csv && readstat_begin_row(run.Writer.Writer) != READSTAT_OK)
+      return READSTAT_HANDLER_ABORT;
+  }
+  const bool text = IsText(value);
+  if (run.Pass == TPass::Survey && text) [[unlikely]] {
+    const char* string = readstat_string_value(value);
+    TStatVariable& kept = run.Dictionary.Variables[index];
+    kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
+    run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
+  }
+  if (const TItemColumn& item = run.Columns[index]; item.Slot) {
+    ReadItem(run, variable, value, item);
+  } else if (index == 0) {
+    run.FirstShown = true;
+    run.First = value;
+    if (text) run.FirstText = ValueText(value);
+  }
+  if (run.Pass == TPass::Write && run.Options.Csv) {
+    AppendCsvCell(run.Line, value, run.Dictionary.Variables[index].Format, index == 0);
+  } else if (run.Pass == TPass::Write) {
+    if (const readstat_error_t error = InsertValue(run.Writer, run.Writer.Input[index], value);
+        error != READSTAT_OK) {
+      run.Failure = ErrorText(error, run.Said);
+      return READSTAT_HANDLER_ABORT;
+    }
+  }
+  return index + 1 == run.Dictionary.Variables.size() ? EndCase(run) : READSTAT_HANDLER_OK;
+}
+
+void OnError(const char* message, void* context) { RunOf(context).Said = message ? message : ""; }
+
+// One pass over the file: the dictionary and the cases.
+readstat_error_t Parse(TStatRun& run, const std::string& path) {
+  readstat_parser_t* parser = readstat_parser_init();
+  readstat_set_variable_handler(parser, OnVariable);
+  readstat_set_value_handler(parser, OnValue);
+  readstat_set_error_handler(parser, OnError);
+  if (run.Pass == TPass::Survey) ReadDictionaryWith(parser);
+  // An old Stata file does not say its encoding: unless told, its text is
+  // read as it is, to be refused if it is not ASCII, rather than guessed.
+  if (!run.Options.Encoding.empty())
+    readstat_set_file_character_encoding(parser, run.Options.Encoding.c_str());
+  else if (run.Unsaid)
+    readstat_set_handler_character_encoding(parser, nullptr);
+  run.Case = -1;
+  run.CasesDone = 0;
+  void* context = static_cast<TDictionaryContext*>(&run);
+  const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
+                                                              : readstat_parse_dta(parser, path.c_str(), context);
+  readstat_parser_free(parser);
+  return error;
+}
+
+// Why the reading stopped, where it was not the program's own choice.
+void StopUnread(TStatRun& run, readstat_error_t error) {
+  // The case it stopped in, where it had come to the cases.
+  run.Case = run.Case >= 0 ? run.CasesDone : -1;
+  run.FirstShown = false;
+  run.Stop("cannot be read: " + ErrorText(error, run.Said));
+}
+
+}  // namespace
+
+int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view first, std::string_view inputName,
+                  TOutputStream& out, std::FILE* err, const TStatOptions& options) {
+  TProblemLog log(err, options.Score.AllProblems);
+  TStatRun run;
+  run.Options = options;
+  run.Kind = kind;
+  run.InputName = inputName;
+  run.Log = &log;
+  run.Unsaid = kind == TInputKind::Stata && StataFormatOf(first) < 118 && options.Encoding.empty();
+
+  // First pass: what the file declares, how many cases it holds, how wide
+  // its strings and the problems are once in UTF-8. (A Stata file with long
+  // strings is read once more in between, for them.)
+  const readstat_error_t read = Parse(run, path);
+  if (run.Status == Unreadable) return run.Status;
+  const long reached = run.Case;
+  run.Case = -1;
+  if (run.Unsaid && !AllAscii(run)) {
+    run.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
+             " holds text that is not ASCII and does not say its encoding: give it with --encoding "
+             "(CP1251 for Russian Windows, for one)");
+    return run.Status;
+  }
+  if (const std::string problem = Unwritable(run.Dictionary); !problem.empty()) {
+    run.Stop("cannot be read: " + problem);
+    return run.Status;
+  }
+  if (read != READSTAT_OK) {
+    run.Case = reached;
+    StopUnread(run, read);
+    return run.Status;
+  }
+  if (!ReadItemColumns(run)) return run.Status;
+  if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
+    run.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) + " cases and holds " +
+             std::to_string(run.Dictionary.Rows));
+    return run.Status;
+  }
+
+  // Second pass: the same cases, written as they are read.
+  run.Out = &out;
+  if (options.Csv) {
+    for (const TStatVariable& variable : run.Dictionary.Variables)
+      AppendCsvText(run.Line, variable.Name, run.Line.Size() == 0);
+    for (const TScoreColumn& column : ScoreColumns(options.Score.NormBased)) AppendCsvText(run.Line, column.Name, false);
+    if (!WriteCsvLine(run)) return Unreadable;
+  } else {
+    DeclareOutput(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
+    bool longStrings = false;
+    for (std::size_t k = 0; k < run.Writer.Input.size(); ++k) longStrings = longStrings || IsLongString(run.Writer, k);
+    if (longStrings) {
+      run.Pass = TPass::LongStrings;
+      const readstat_error_t collected = Parse(run, path);
+      if (collected != READSTAT_OK) {
+        StopUnread(run, collected);
+        return Unreadable;
+      }
+    }
+    if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
+      run.Stop("cannot be written: " + failure);
+      return run.Status;
+    }
+  }
+  run.Pass = TPass::Write;
+  const readstat_error_t again = Parse(run, path);
+  log.TellUntold(inputName, "the string variable problems of its case");
+  // Why a write failed the caller tells, from `out`.
+  if (out.Failed()) return Unreadable;
+  if (!run.Failure.empty()) {
+    run.Stop("cannot be written: " + run.Failure);
+    return Unreadable;
+  }
+  if (again != READSTAT_OK) {
+    StopUnread(run, again);
+    return Unreadable;
+  }
+  if (options.Csv) return run.Status;
+  if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
+    if (out.Failed()) return Unreadable;
+    run.Case = -1;
+    run.Stop("cannot be written: " + ErrorText(end, run.Said));
+    return Unreadable;
+  }
+  return run.Status;
+}

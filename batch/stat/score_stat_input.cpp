@@ -1,0 +1,22 @@
+#include "batch/stat/score_stat_input.h"
+
+#include "batch/common/exit_status.h"
+#include "batch/stat/score_stat_file.h"
+#include "batch/platform/system.h"
+#include "batch/platform/temporary_copy.h"
+
+int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, std::string& problem) {
+  if (line.Output.empty() && !line.Csv && IsTerminal(out.Stream())) {
+    problem = "an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file";
+    return Unreadable;
+  }
+  // ReadStat reads a file by its path, twice, seeking: standard input goes to a file first.
+  TTemporaryCopy copy;
+  std::string path = input.Path;
+  if (path.empty()) {
+    problem = CopyToTemporaryFile(input.Stream, input.First, copy);
+    if (!problem.empty()) return Unreadable;
+    path = copy.Path;
+  }
+  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv});
+}

@@ -1,0 +1,11 @@
+#pragma once
+// An SPSS or Stata input scored, where this build reads them.
+#include <cstdio>
+#include <string>
+
+#include "batch/common/input.h"
+#include "batch/common/command_line.h"
+#include "batch/common/output_stream.h"
+
+// The status; what stopped the run before anything was written goes to `problem`.
+int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, std::string& problem);

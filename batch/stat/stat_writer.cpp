@@ -1,0 +1,178 @@
+#include "batch/stat/stat_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "batch/common/score_columns.h"
+
+namespace {
+
+ssize_t WriteBytes(const void* data, size_t size, void* context) {
+  auto* out = static_cast<TOutputStream*>(context);
+  return out->Write({static_cast<const char*>(data), size}) ? static_cast<ssize_t>(size) : -1;
+}
+
+// A numeric format, SPSS's or Stata's, of `width` places with `decimals` after the point.
+std::string NumberFormat(TInputKind kind, int width, int decimals) {
+  std::string format(1, kind == TInputKind::Spss ? 'F' : '%');
+  format += std::to_string(width);
+  format += '.';
+  format += std::to_string(decimals);
+  if (kind == TInputKind::Stata) format += 'f';
+  return format;
+}
+
+// A string format of `width` bytes.
+std::string TextFormat(TInputKind kind, std::size_t width) {
+  std::string format(1, kind == TInputKind::Spss ? 'A' : '%');
+  format += std::to_string(width);
+  if (kind == TInputKind::Stata) format += 's';
+  return format;
+}
+
+void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
+  for (const TValueLabel& entry : labels.Labels) {
+    const readstat_value_t& value = entry.Value;
+    if (IsText(value))
+      readstat_label_string_value(set, entry.Text.c_str(), entry.Label.c_str());
+    else if (readstat_value_is_tagged_missing(value))
+      readstat_label_tagged_value(set, readstat_value_tag(value), entry.Label.c_str());
+    else if (value.type == READSTAT_TYPE_DOUBLE || value.type == READSTAT_TYPE_FLOAT)
+      readstat_label_double_value(set, readstat_double_value(value), entry.Label.c_str());
+    else
+      readstat_label_int32_value(set, readstat_int32_value(value), entry.Label.c_str());
+  }
+}
+
+// A string's width: what its values, its declared missing values and its
+// value labels' values take in UTF-8.
+std::size_t WidthOf(const TStatVariable& variable, const TStatDictionary& dictionary) {
+  std::size_t width = std::max<std::size_t>(variable.Width, 1);
+  for (const TMissingRange& range : variable.Missing) width = std::max({width, range.TextLow.size(), range.TextHigh.size()});
+  for (const TLabelSet& set : dictionary.LabelSets)
+    if (set.Name == variable.LabelSet)
+      for (const TValueLabel& label : set.Labels) width = std::max(width, label.Text.size());
+  return width;
+}
+
+// A string variable of `width` bytes, as the kind of file can hold it.
+readstat_variable_t* AddString(readstat_writer_t* writer, const char* name, std::size_t width, TInputKind kind) {
+  if (kind == TInputKind::Stata && width > MostStataString)
+    return readstat_add_variable(writer, name, READSTAT_TYPE_STRING_REF, 0);
+  return readstat_add_variable(writer, name, READSTAT_TYPE_STRING, width);
+}
+
+readstat_variable_t* AddVariable(readstat_writer_t* writer, const TStatVariable& variable, TInputKind kind,
+                                 const TStatDictionary& dictionary,
+                                 const std::map<std::string, readstat_label_set_t*>& sets) {
+  const bool text = readstat_type_class(variable.Type) == READSTAT_TYPE_CLASS_STRING;
+  std::size_t width = text ? WidthOf(variable, dictionary) : 0;
+  // SPSS readers drop the value labels of a string whose width is not a whole number of 8-byte segments.
+  if (text && kind == TInputKind::Spss && !variable.LabelSet.empty()) width = (width + 7) / 8 * 8;
+  readstat_variable_t* added = text ? AddString(writer, variable.Name.c_str(), width, kind)
+                                    : readstat_add_variable(writer, variable.Name.c_str(), variable.Type, 0);
+  readstat_variable_set_label(added, variable.Label.empty() ? nullptr : variable.Label.c_str());
+  std::string format = variable.Format;
+  if (text && width != variable.DeclaredWidth) format = width > MostStataString && kind == TInputKind::Stata ? "%9s"
+                                                                                                        : TextFormat(kind, width);
+  if (!format.empty()) readstat_variable_set_format(added, format.c_str());
+  if (const auto set = sets.find(variable.LabelSet); set != sets.end())
+    readstat_variable_set_label_set(added, set->second);
+  readstat_variable_set_measure(added, variable.Measure);
+  // ReadStat reads no alignment: numbers right, strings left, as SPSS and PSPP set them.
+  readstat_variable_set_alignment(added, variable.Alignment != READSTAT_ALIGNMENT_UNKNOWN ? variable.Alignment
+                                         : text                                        ? READSTAT_ALIGNMENT_LEFT
+                                                                                       : READSTAT_ALIGNMENT_RIGHT);
+  if (variable.DisplayWidth > 0) readstat_variable_set_display_width(added, variable.DisplayWidth);
+  for (const TMissingRange& range : variable.Missing) {
+    if (text && range.TextLow == range.TextHigh)
+      readstat_variable_add_missing_string_value(added, range.TextLow.c_str());
+    else if (text)
+      readstat_variable_add_missing_string_range(added, range.TextLow.c_str(), range.TextHigh.c_str());
+    else if (range.Low == range.High)
+      readstat_variable_add_missing_double_value(added, range.Low);
+    else
+      readstat_variable_add_missing_double_range(added, range.Low, range.High);
+  }
+  return added;
+}
+
+}  // namespace
+
+TStatWriter::~TStatWriter() {
+  if (Writer) readstat_writer_free(Writer);
+}
+
+readstat_error_t InsertText(TStatWriter& writer, const readstat_variable_t* variable, const char* text) {
+  if (readstat_variable_get_type(variable) != READSTAT_TYPE_STRING_REF)
+    return readstat_insert_string_value(writer.Writer, variable, text);
+  if (writer.NextLongString >= writer.LongStrings.size()) return READSTAT_ERROR_STRING_REF_IS_REQUIRED;
+  return readstat_insert_string_ref(writer.Writer, variable, writer.LongStrings[writer.NextLongString++]);
+}
+
+std::string ErrorText(readstat_error_t error, const std::string& said) {
+  std::string text = readstat_error_message(error);
+  if (!said.empty() && said != text) text += " (" + said + ")";
+  return text;
+}
+
+void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKind kind,
+                   const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& stream) {
+  out.Out = &stream;
+  out.Kind = kind;
+  out.Rows = dictionary.Rows;
+  out.Writer = readstat_writer_init();
+  readstat_writer_t* writer = out.Writer;
+  readstat_set_data_writer(writer, WriteBytes);
+
+  std::map<std::string, readstat_label_set_t*> sets;
+  for (const TLabelSet& labels : dictionary.LabelSets) {
+    readstat_label_set_t* set = readstat_add_label_set(writer, labels.Type, labels.Name.c_str());
+    AddLabels(set, labels);
+    sets[labels.Name] = set;
+  }
+  for (const TStatVariable& variable : dictionary.Variables)
+    out.Input.push_back(AddVariable(writer, variable, kind, dictionary, sets));
+
+  for (const TScoreColumn& column : ScoreColumns(options.NormBased)) {
+    const std::string name(column.Name), label(column.Label);
+    readstat_variable_t* added = nullptr;
+    if (name == "problems") {
+      added = readstat_add_variable(writer, "problems", READSTAT_TYPE_STRING, std::max<std::size_t>(problemsWidth, 1));
+      readstat_variable_set_measure(added, READSTAT_MEASURE_NOMINAL);
+    } else {
+      added = readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_DOUBLE, 0);
+      const bool count = name == "items_missing";
+      const int decimals = count ? 0 : options.Decimals;
+      readstat_variable_set_format(added, NumberFormat(kind, count ? 2 : decimals + 5, decimals).c_str());
+      readstat_variable_set_measure(added, READSTAT_MEASURE_SCALE);
+    }
+    readstat_variable_set_label(added, label.c_str());
+    out.Added.push_back(added);
+  }
+
+  if (!dictionary.FileLabel.empty()) readstat_writer_set_file_label(writer, dictionary.FileLabel.c_str());
+  for (const std::string& note : dictionary.Notes) readstat_add_note(writer, note.c_str());
+  if (kind == TInputKind::Spss) {
+    readstat_writer_set_compression(writer, dictionary.Compression);
+  } else {
+    // Format 118 holds UTF-8 and up to 32,767 variables; 119 more.
+    readstat_writer_set_file_format_version(writer, out.Input.size() + out.Added.size() > 32767 ? 119 : 118);
+  }
+}
+
+bool IsLongString(const TStatWriter& writer, std::size_t variable) {
+  return readstat_variable_get_type(writer.Input[variable]) == READSTAT_TYPE_STRING_REF;
+}
+
+void AddLongString(TStatWriter& writer, const char* text) {
+  writer.LongStrings.push_back(readstat_add_string_ref(writer.Writer, text));
+}
+
+std::string BeginCases(TStatWriter& out) {
+  const readstat_error_t error = out.Kind == TInputKind::Spss
+                                     ? readstat_begin_writing_sav(out.Writer, out.Out, out.Rows)
+                                     : readstat_begin_writing_dta(out.Writer, out.Out, out.Rows);
+  return error == READSTAT_OK ? "" : ErrorText(error, "");
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The output of an SPSS or Stata file: the same kind of file, declaring
+// every input variable as the input did, then the scores.
+#include <readstat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "batch/common/input_kind.h"
+#include "batch/common/output_stream.h"
+#include "batch/common/score_options.h"
+#include "batch/stat/stat_dictionary.h"
+
+// Stata's plain strings hold up to 2045 bytes; longer ones are strLs.
+inline constexpr std::size_t MostStataString = 2045;
+
+struct TStatWriter {
+  readstat_writer_t* Writer = nullptr;
+  std::vector<readstat_variable_t*> Input, Added;  // Added: the scores, items_missing, problems
+  TOutputStream* Out = nullptr;
+  TInputKind Kind = TInputKind::Spss;
+  long Rows = 0;
+  // A Stata file's long strings, which ReadStat takes only before the cases:
+  // added in the order of their cells, and used in that order.
+  std::vector<readstat_string_ref_t*> LongStrings;
+  std::size_t NextLongString = 0;
+  TStatWriter() = default;
+  TStatWriter(const TStatWriter&) = delete;
+  TStatWriter& operator=(const TStatWriter&) = delete;
+  ~TStatWriter();
+};
+
+// Declares the output.
+void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TInputKind kind,
+                   const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& out);
+
+// Whether an input variable is written as a Stata long string.
+bool IsLongString(const TStatWriter& writer, std::size_t variable);
+
+// A Stata long string's text, to be inserted later by InsertText, in order.
+void AddLongString(TStatWriter& writer, const char* text);
+
+// Begins the cases; what went wrong, or nothing.
+std::string BeginCases(TStatWriter& writer);
+
+// A string into a string variable, or into a Stata long string (strL).
+readstat_error_t InsertText(TStatWriter& writer, const readstat_variable_t* variable, const char* text);
+
+// ReadStat's account of an error, with what it said of it.
+std::string ErrorText(readstat_error_t error, const std::string& said);
