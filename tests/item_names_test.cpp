@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/common/item_names.h"
+#include "batch/common/text_encoding.h"
 
 namespace {
 
@@ -61,4 +62,24 @@ TEST(ItemNames, EachItemIsFoundByEveryNameItHas) {
   EXPECT_EQ(FormLabel(12), "3к");
   EXPECT_EQ(FormLabel(20), "6");
   EXPECT_EQ(FormLabel(36), "11г");
+}
+
+TEST(ItemNames, TextIsUtf8OnlyWhereTheWholeOfItIs) {
+  const struct {
+    std::string Text;
+    bool Utf8;
+  } cases[] = {
+      {"Q3", true}, {"", true}, {"3а", true}, {"Вопрос 3а", true}, {"\xF0\x9F\x98\x80", true},
+      // A Windows-1251 letter at the end begins a sequence it never finishes.
+      {"3\xE0", false}, {"Q3\xEA", false}, {"q3_\xE1", false}, {"\xC2", false},
+      // Overlong forms, a surrogate, past U+10FFFF, a stray continuation.
+      {"\xC0\xAF", false}, {"\xE0\x80\xAF", false}, {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+      {"\x80", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(IsUtf8(c.Text), c.Utf8);
+    EXPECT_EQ(Readable(c.Text) == c.Text, c.Utf8);
+  }
+  EXPECT_EQ(Readable("3\xE0"), "3а");
 }

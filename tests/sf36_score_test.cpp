@@ -504,14 +504,72 @@ TEST(Sf36Score, Utf16FilesAreWrittenBackInUtf16) {
 }
 
 TEST(Sf36Score, Windows1251FilesAreReportedInUtf8) {
-  const std::string input = Cp1251("ФИО;" + Join(Items("Вопрос "), ';') + "\r\nИван;" +
-                                   InDialect(WithCell(Best, 20, "да"), ';', "") + "\r\n");
-  const TResult result = Score(input);
-  EXPECT_EQ(result.Status, 1);
-  EXPECT_EQ(result.Err, "stdin:2: Вопрос 20: 'да' is not one of 1-5\n");
-  // The output keeps the file's own encoding, the problem quoted in it too.
-  EXPECT_TRUE(result.Out.ends_with(Cp1251(";1;Вопрос 20: 'да' is not one of 1-5\r\n"))) << result.Out;
-  EXPECT_TRUE(result.Out.starts_with(Cp1251("ФИО;Вопрос 1;")));
+  const struct {
+    std::vector<std::string> Items;
+    std::string Cell, Problem;
+  } cases[] = {
+      {Items("Вопрос "), "да", "Вопрос 20: 'да' is not one of 1-5"},
+      // A letter at the cell's end, and ASCII names, leave the rest of the text ASCII.
+      {Items("Q"), "2б", "Q20: '2б' is not one of 1-5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Problem);
+    const std::string input = Cp1251("ФИО;" + Join(c.Items, ';') + "\r\nИван;" +
+                                     InDialect(WithCell(Best, 20, c.Cell), ';', "") + "\r\n");
+    const TResult result = Score(input);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err, "stdin:2: " + c.Problem + "\n");
+    // The output keeps the file's own encoding, the problem quoted in it too.
+    EXPECT_TRUE(result.Out.ends_with(Cp1251(";1;" + c.Problem + "\r\n"))) << result.Out;
+    EXPECT_TRUE(result.Out.starts_with(Cp1251("ФИО;" + c.Items[0] + ";")));
+  }
+}
+
+TEST(Sf36Score, Windows1251HeadersInTheFormsNumbering) {
+  // As Excel in a Russian Windows saves "CSV (разделители — точки с запятой)":
+  // the same file in UTF-8 and in Windows-1251 scores alike.
+  std::vector<std::string> underscored;
+  for (const std::string& letter : Cyrillic) underscored.push_back("_" + letter);
+  const std::vector<std::vector<std::string>> headers = {FormNames("", Cyrillic), FormNames("Q", Cyrillic),
+                                                         FormNames("q", underscored), FormNames("В", Cyrillic),
+                                                         FormNames("Вопрос ", Cyrillic)};
+  for (const auto& names : headers) {
+    const std::string utf8 = InDialect("id;" + Join(names, ';') + "\n8;" + InDialect(Example, ';', "") + "\n", ';', "\r\n");
+    SCOPED_TRACE(names[2]);
+    const TResult asUtf8 = Score(utf8);
+    ASSERT_EQ(asUtf8.Status, 0) << asUtf8;
+    EXPECT_EQ(Score(Cp1251(utf8)), (TResult{0, Cp1251(asUtf8.Out), ""}));
+  }
+}
+
+TEST(Sf36Score, ProblemLinesAreBoundedButEveryProblemIsInItsCell) {
+  // 60 respondents, each with two invalid cells and one a blank line after it: 180 problems.
+  std::string input = Header;
+  for (int id = 1; id <= 60; ++id) input += std::to_string(id) + "," + WithCell(WithCell(Best, 1, "7"), 3, "x") + "\n\n";
+  input += "61," + Best + "\n";
+  const TResult bounded = Score(input), all = Score(input, "--all-problems");
+  EXPECT_EQ(bounded.Status, 1);
+  EXPECT_EQ(bounded.Out, all.Out);
+  EXPECT_EQ(all.Status, 1);
+  const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+  EXPECT_EQ(lines(all.Err), 180);
+  ASSERT_EQ(lines(bounded.Err), 101);
+  EXPECT_TRUE(all.Err.starts_with(bounded.Err.substr(0, bounded.Err.rfind("stdin:"))));
+  EXPECT_TRUE(bounded.Err.ends_with("stdin:68: Q1: '7' is not one of 1-5\n"
+                                    "stdin: 80 more problems in cells and lines, not shown: each is in the problems "
+                                    "column of its line (--all-problems shows them all)\n"))
+      << bounded.Err;
+  // Every problem is in the output's problems column, whatever was told.
+  EXPECT_EQ(std::count(bounded.Out.begin(), bounded.Out.end(), '\n'), 1 + 60 * 2 + 1);
+  const std::string cell = "Q1: '7' is not one of 1-5; Q3: 'x' is not one of 1-3\n";
+  std::size_t cells = 0;
+  for (std::size_t at = 0; (at = bounded.Out.find(cell, at)) != std::string::npos; at += cell.size()) ++cells;
+  EXPECT_EQ(cells, 60u);
+  // Messages that stop the run are never held back.
+  const TResult stopped = Score(input + "62,\"3\n");
+  EXPECT_EQ(stopped.Status, 2);
+  EXPECT_NE(stopped.Err.find("a quoted field is not closed before the end of the input\n"), std::string::npos)
+      << stopped.Err;
 }
 
 TEST(Sf36Score, WorkbooksAreRefused) {

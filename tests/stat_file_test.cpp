@@ -194,6 +194,21 @@ TEST(StatFile, DamagedFilesLeaveNoOutput) {
   }
 }
 
+TEST(StatFile, AWriteThatFailsLeavesTheOutputAsItWas) {
+  std::vector<TCase> cases;
+  for (int id = 1; id <= 3000; ++id) cases.push_back({id, Codes(Example)});
+  const fs::path input = Folder / "many.dta", output = Folder / "limited.dta";
+  WriteFile(input, StataFile(cases, 118));
+  // A file that may not grow past 64 KiB, as on a full disk; into Stata and into CSV.
+  for (const std::string format : {"", "--format csv"}) {
+    SCOPED_TRACE(format);
+    WriteFile(output, "as it was\n");
+    EXPECT_EQ(Score("", format + " -o " + output.string() + " " + input.string(), "trap \"\" XFSZ; ulimit -f 64;"),
+              (TResult{2, "", "sf36-score: cannot write " + output.string() + ": File too large\n"}));
+    EXPECT_EQ(ReadFile(output), "as it was\n");
+  }
+}
+
 TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
   // Standard input that stops coming, its first bytes a Stata file's: the
   // run is kept in a copy of the input, then ended by a signal.
