@@ -35,6 +35,11 @@ class TApplication {
 
  private:
   void Adopt(TForm* form, void (*destroy)(TForm*));
+  // The system's side, defined by each backend: what it needs before the
+  // first window, its message loop, and its end once the window is gone.
+  static TNativeApplication* StartSystem();
+  static void RunLoop(TNativeApplication& native);
+  static void EndSystem(TNativeApplication* native);
 
   TNativeApplication* native_ = nullptr;
   TForm* mainForm_ = nullptr;

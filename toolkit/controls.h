@@ -65,6 +65,8 @@ class TControl : public TObject {
   bool Showing() const;
   // Whether the keyboard's focus is on the control or within it.
   bool HasFocus() const;
+  // Whether it is on no control at all: on a window itself, or nowhere.
+  static bool NoControlHasFocus();
   // Puts the focus where Tab (or, backwards, Shift+Tab) puts it on this
   // control; false where it takes none now.
   virtual bool TakeFocus(bool forward);
@@ -93,7 +95,12 @@ class TLabel : public TControl {
   void SetCaption(std::string_view text);
   std::string Caption() const;
   void SetLayout(bool centred, bool wordWrap, bool transparent);
-  void SetOnClick(TNotifyEvent handler);
+  void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+ private:
+  // What the system's click on it does.
+  void Clicked();
+  TNotifyEvent onClick_;
 };
 
 class TGroupBox : public TControl {
@@ -107,13 +114,17 @@ class TButton : public TControl {
   explicit TButton(TNativeHandle parent);
   void SetCaption(std::string_view text);
   void SetHint(std::string_view hint, bool showHint);
-  void SetOnClick(TNotifyEvent handler);
+  void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
   // The default button is the one Enter presses, while it is shown.
   void SetDefault(bool isDefault) { default_ = isDefault; }
   bool Default() const { return default_; }
+  // As a click on it; a hidden button takes none.
   void Press();
 
  private:
+  // What the system's click on it does, however it came.
+  void Clicked();
+  TNotifyEvent onClick_;
   bool default_ = false;
 };
 
@@ -154,9 +165,18 @@ class TRadioGroup : public TControl {
 
  private:
   friend class TRadioItems;
+  // Why the focus comes to an answer.
+  enum class TFocusCause { Forward, Backward, Choice, FreshQuestion };
   // Focuses answer `index` and chooses it, as a person's press would.
   void ChooseAnswer(int index);
+  // A press on answer `index` that the system reports, whoever made it.
+  void AnswerPressed(int index);
   void BoundsChanged() override;
+  // The system's side of the rules: answer `index` shown as chosen (-1:
+  // none), the focus put on one, one pressed.
+  void ShowChosen(int index);
+  void FocusAnswer(int index, TFocusCause cause);
+  void PressAnswer(int index);
 
   TRadioItems items_{*this};
   std::unique_ptr<TAnswers> answers_;

@@ -11,7 +11,6 @@ struct TNativeApplication : QApplication {
 };
 
 namespace {
-TApplication TheApplication;
 
 // Qt keeps a reference to these for the life of the application object.
 // The program reads no command line, so Qt sees the program name alone, and
@@ -34,9 +33,7 @@ bool InWaylandSessionWithXWayland() {
 }
 }  // namespace
 
-TApplication* Application = &TheApplication;
-
-void TApplication::Initialize() {
+TNativeApplication* TApplication::StartSystem() {
   if (InWaylandSessionWithXWayland()) {
     Arguments[1] = PlatformOption;
     Arguments[2] = ThroughXWayland;
@@ -45,24 +42,15 @@ void TApplication::Initialize() {
   // The desktop entry's name: on Wayland the window's app id, by which the
   // shell finds the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(SF36_APP_ID));
-  native_ = new TNativeApplication(ArgumentCount, Arguments);
+  auto* native = new TNativeApplication(ArgumentCount, Arguments);
   // Where the window's design font is missing, a sans-serif with Cyrillic
   // that sets the longest question in the same three lines.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  return native;
 }
 
-void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
-  mainForm_ = form;
-  destroyMainForm_ = destroy;
-}
+void TApplication::RunLoop(TNativeApplication& native) { native.exec(); }
 
-// The window and Qt are torn down here, while the program still runs: Qt's
-// own global state does not outlive the program's static destructors in a
-// known order.
-void TApplication::Run() {
-  native_->exec();
-  if (mainForm_) destroyMainForm_(mainForm_);
-  mainForm_ = nullptr;
-  delete native_;
-  native_ = nullptr;
-}
+// Qt's own global state does not outlive the program's static destructors
+// in a known order: it goes with the window.
+void TApplication::EndSystem(TNativeApplication* native) { delete native; }

@@ -10,7 +10,10 @@ QPushButton* ButtonOf(const TControl* control) {
 }
 }  // namespace
 
-TButton::TButton(TNativeHandle parent) : TControl(new QPushButton(static_cast<QWidget*>(parent))) {}
+TButton::TButton(TNativeHandle parent) : TControl(new QPushButton(static_cast<QWidget*>(parent))) {
+  QPushButton* button = ButtonOf(this);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Clicked(); });
+}
 
 void TButton::SetCaption(std::string_view text) { ButtonOf(this)->setText(ToQString(text)); }
 
@@ -18,15 +21,4 @@ void TButton::SetHint(std::string_view hint, bool showHint) {
   ButtonOf(this)->setToolTip(showHint ? ToQString(hint) : QString());
 }
 
-void TButton::SetOnClick(TNotifyEvent handler) {
-  QPushButton* button = ButtonOf(this);
-  QObject::connect(button, &QPushButton::clicked, button, [this, button, handler] {
-    // Assistive technologies can press a button Qt has hidden; a hidden
-    // button takes nothing, whoever asks.
-    if (button->isVisible()) handler(this);
-  });
-}
-
-void TButton::Press() {
-  if (WidgetOf(this)->isVisible()) ButtonOf(this)->click();
-}
+void TButton::Press() { ButtonOf(this)->click(); }

@@ -61,6 +61,11 @@ bool TControl::HasFocus() const {
   return focus && (widget == focus || widget->isAncestorOf(focus));
 }
 
+bool TControl::NoControlHasFocus() {
+  const QWidget* focus = QApplication::focusWidget();
+  return !focus || focus->isWindow();
+}
+
 bool TControl::TakeFocus(bool forward) {
   QWidget* widget = WidgetOf(this);
   const bool takesTab = widget->focusPolicy() & Qt::TabFocus;

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <functional>
+
 #include "toolkit/controls.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/widgets.h"
@@ -10,14 +12,11 @@ namespace {
 class ClickableLabel : public QLabel {
  public:
   using QLabel::QLabel;
-  TNotifyEvent onClick;
-  TObject* sender = nullptr;
+  std::function<void()> clicked;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick)
-      onClick(sender);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) clicked();
     QLabel::mouseReleaseEvent(event);
   }
 };
@@ -29,7 +28,7 @@ ClickableLabel* LabelOf(const TControl* control) {
 }  // namespace
 
 TLabel::TLabel(TNativeHandle parent) : TControl(new ClickableLabel(static_cast<QWidget*>(parent))) {
-  LabelOf(this)->sender = this;
+  LabelOf(this)->clicked = [this] { Clicked(); };
 }
 
 void TLabel::SetCaption(std::string_view text) { LabelOf(this)->setText(ToQString(text)); }
@@ -43,5 +42,3 @@ void TLabel::SetLayout(bool centred, bool wordWrap, bool transparent) {
   label->setWordWrap(wordWrap);
   label->setAutoFillBackground(!transparent);
 }
-
-void TLabel::SetOnClick(TNotifyEvent handler) { LabelOf(this)->onClick = std::move(handler); }

@@ -71,18 +71,13 @@ TRadioGroup::TRadioGroup(TNativeHandle parent) : TControl(new RadioGroupWidget(s
 
 TRadioGroup::~TRadioGroup() = default;
 
-bool TRadioGroup::TakeFocus(bool forward) {
-  if (!WidgetOf(this)->isVisible() || answers_->count == 0) return false;
-  const int chosen = ItemIndex();
-  answers_->Button(chosen == -1 ? 0 : chosen)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  return true;
+void TRadioGroup::FocusAnswer(int index, TFocusCause cause) {
+  answers_->Button(index)->setFocus(cause == TFocusCause::Forward    ? Qt::TabFocusReason
+                                    : cause == TFocusCause::Backward ? Qt::BacktabFocusReason
+                                                                     : Qt::OtherFocusReason);
 }
 
-void TRadioGroup::ChooseAnswer(int index) {
-  QAbstractButton* button = answers_->Button(index);
-  button->setFocus(Qt::OtherFocusReason);
-  button->click();
-}
+void TRadioGroup::PressAnswer(int index) { answers_->Button(index)->click(); }
 
 void TRadioGroup::SetCaption(std::string_view text) { static_cast<QGroupBox*>(WidgetOf(this))->setTitle(ToQString(text)); }
 
@@ -92,22 +87,14 @@ int TRadioGroup::ItemIndex() const {
   return -1;
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void TRadioGroup::ShowChosen(int index) {
   ProgramChange change(*answers_);
-  if (index >= 0 && index < answers_->count) {
+  if (index >= 0)
     answers_->Button(index)->setChecked(true);
-    return;
-  }
-  if (ItemIndex() != -1)
+  else if (ItemIndex() != -1)
     answers_->TurnPage(answers_->count);
   else
     Uncheck(answers_->pages[answers_->shown].buttons);
-  // A cleared list is a fresh question: the keyboard starts on its first answer,
-  // unless the respondent has put the focus on another control.
-  QWidget* focus = QApplication::focusWidget();
-  QWidget* frame = WidgetOf(this);
-  if (answers_->count > 0 && (!focus || focus == frame->window() || frame->isAncestorOf(focus)))
-    answers_->Button(0)->setFocus(Qt::OtherFocusReason);
 }
 
 // A screen reader speaks the name of a list only when the focus comes into
@@ -143,8 +130,7 @@ void TRadioGroup::TAnswers::AddButton(int page) {
 }
 
 void TRadioGroup::TAnswers::ButtonToggled(int page, int index, bool checked) {
-  if (!checked || programChanging || page != shown || index >= count || !group.onClick_) return;
-  group.onClick_(&group);
+  if (checked && !programChanging && page == shown) group.AnswerPressed(index);
 }
 
 void TRadioGroup::TAnswers::Arrange() {

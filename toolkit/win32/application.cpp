@@ -8,23 +8,12 @@
 
 struct TNativeApplication {};
 
-namespace {
-TApplication TheApplication;
-}  // namespace
-
-TApplication* Application = &TheApplication;
-
 // Tooltips are the common controls'; screen readers' calls come through COM.
-void TApplication::Initialize() {
+TNativeApplication* TApplication::StartSystem() {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  native_ = new TNativeApplication;
-}
-
-void TApplication::Adopt(TForm* form, void (*destroy)(TForm*)) {
-  mainForm_ = form;
-  destroyMainForm_ = destroy;
+  return new TNativeApplication;
 }
 
 void Dispatch(const MSG& message) {
@@ -34,12 +23,12 @@ void Dispatch(const MSG& message) {
 }
 
 // Until the window is closed, which posts the quit message.
-void TApplication::Run() {
+void TApplication::RunLoop(TNativeApplication&) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
-  if (mainForm_) destroyMainForm_(mainForm_);
-  mainForm_ = nullptr;
+}
+
+void TApplication::EndSystem(TNativeApplication* native) {
   CoUninitialize();
-  delete native_;
-  native_ = nullptr;
+  delete native;
 }

@@ -30,6 +30,7 @@ void Draw(const DRAWITEMSTRUCT& item, const TControl& button) {
 TButton::TButton(TNativeHandle parent) : TControl(CreateChild(L"BUTTON", BS_OWNERDRAW | WS_TABSTOP, parent)) {
   Adopt(HwndOf(this), this);
   OnDraw(HwndOf(this), [this](const DRAWITEMSTRUCT& item) { Draw(item, *this); });
+  OnCommand(HwndOf(this), [this] { Clicked(); });
 }
 
 void TButton::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }
@@ -50,13 +51,4 @@ void TButton::SetHint(std::string_view hint, bool showHint) {
   SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-// A hidden button takes nothing, whoever asks.
-void TButton::SetOnClick(TNotifyEvent handler) {
-  OnCommand(HwndOf(this), [this, handler = std::move(handler)] {
-    if (Showing()) handler(this);
-  });
-}
-
-void TButton::Press() {
-  if (Showing()) RunCommand(HwndOf(this));
-}
+void TButton::Press() { RunCommand(HwndOf(this)); }

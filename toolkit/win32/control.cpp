@@ -48,6 +48,11 @@ bool TControl::HasFocus() const {
   return focus && (focus == window || IsChild(window, focus));
 }
 
+bool TControl::NoControlHasFocus() {
+  HWND focus = GetFocus();
+  return !focus || focus == GetAncestor(focus, GA_ROOT);
+}
+
 bool TControl::TakeFocus(bool) {
   HWND window = HwndOf(this);
   if (!(GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) || !Showing() || !IsWindowEnabled(window)) return false;

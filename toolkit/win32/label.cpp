@@ -35,6 +35,7 @@ void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
 TLabel::TLabel(TNativeHandle parent) : TControl(CreateChild(L"STATIC", SS_OWNERDRAW | SS_NOTIFY, parent)) {
   Adopt(HwndOf(this), this);
   OnDraw(HwndOf(this), [this](const DRAWITEMSTRUCT& item) { Draw(item, *this); });
+  OnCommand(HwndOf(this), [this] { Clicked(); });
 }
 
 void TLabel::SetCaption(std::string_view text) {
@@ -47,9 +48,3 @@ std::string TLabel::Caption() const { return Cp1251FromUtf16(TextOf(HwndOf(this)
 // Every label is filled with the window's colour: what shows through a
 // transparent one here, as every parent is filled with it.
 void TLabel::SetLayout(bool centred, bool wordWrap, bool) { Layouts[HwndOf(this)] = {centred, wordWrap}; }
-
-void TLabel::SetOnClick(TNotifyEvent handler) {
-  OnCommand(HwndOf(this), [this, handler = std::move(handler)] {
-    if (Showing()) handler(this);
-  });
-}

@@ -49,9 +49,7 @@ struct TRadioGroup::TAnswers {
   }
 
   void Clicked(int index) {
-    if (Focusing || index >= count || !group.Showing()) return;
-    Check(index);
-    if (group.onClick_) group.onClick_(&group);
+    if (!Focusing) group.AnswerPressed(index);
   }
 
   int Focused() const {
@@ -102,37 +100,17 @@ void TRadioGroup::SetCaption(std::string_view text) { SetWindowTextW(HwndOf(this
 
 int TRadioGroup::ItemIndex() const { return answers_->chosen; }
 
-void TRadioGroup::SetItemIndex(int index) {
-  if (index >= 0 && index < answers_->count) {
-    answers_->Check(index);
-    return;
-  }
-  answers_->Check(-1);
-  // A cleared list is a fresh question: the keyboard starts on its first
-  // answer, unless the respondent has put the focus on another control. (An
-  // answer hidden with the focus leaves it on the frame.)
-  HWND focus = GetFocus();
-  HWND frame = HwndOf(this);
-  const bool ours = !focus || focus == GetAncestor(frame, GA_ROOT) || focus == frame || IsChild(frame, focus);
-  if (answers_->count == 0 || !ours) return;
-  HWND first = answers_->buttons[0];
+void TRadioGroup::ShowChosen(int index) { answers_->Check(index); }
+
+void TRadioGroup::FocusAnswer(int index, TFocusCause cause) {
+  HWND button = answers_->buttons[static_cast<std::size_t>(index)];
   // The focus may stay on the same button from one question to the next:
   // told anew, a screen reader reads the new question with it.
-  if (GetFocus() == first) AnnounceAnswer(first);
-  FocusOn(first);
+  if (cause == TFocusCause::FreshQuestion && GetFocus() == button) AnnounceAnswer(button);
+  FocusOn(button);
 }
 
-bool TRadioGroup::TakeFocus(bool) {
-  if (!Showing() || answers_->count == 0) return false;
-  const int chosen = answers_->chosen;
-  FocusOn(answers_->buttons[static_cast<std::size_t>(chosen == -1 ? 0 : chosen)]);
-  return true;
-}
-
-void TRadioGroup::ChooseAnswer(int index) {
-  FocusOn(answers_->buttons[static_cast<std::size_t>(index)]);
-  answers_->Clicked(index);
-}
+void TRadioGroup::PressAnswer(int index) { AnswerPressed(index); }
 
 void TRadioGroup::BoundsChanged() { answers_->Arrange(); }
 
