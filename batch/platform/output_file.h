@@ -22,3 +22,8 @@ bool CommitOutputFile(TOutputFile& file);
 
 // Removes the temporary file; the path is left as it was.
 void DiscardOutputFile(TOutputFile& file);
+
+// Each system's side: the file's bytes on the disk, and the temporary file
+// renamed over the path; 0, or the errno of what failed.
+int SyncToDisk(std::FILE* stream);
+int MoveIntoPlace(const TOutputFile& file);

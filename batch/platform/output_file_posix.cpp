@@ -37,24 +37,8 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   return problem;
 }
 
-bool CommitOutputFile(TOutputFile& file) {
-  // The reason told is the one the call that failed gave.
-  int error = 0;
-  if (std::fflush(file.Stream) != 0)
-    error = errno;
-  else if (std::ferror(file.Stream))
-    error = EIO;
-  else if (fsync(fileno(file.Stream)) != 0)
-    error = errno;
-  if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
-  file.Stream = nullptr;
-  if (error == 0 && std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0) {
-    KeepOnSignal(file.TemporaryPath);
-    return true;
-  }
-  if (error == 0) error = errno;
-  unlink(file.TemporaryPath.c_str());
-  KeepOnSignal(file.TemporaryPath);
-  errno = error;
-  return false;
+int SyncToDisk(std::FILE* stream) { return fsync(fileno(stream)) == 0 ? 0 : errno; }
+
+int MoveIntoPlace(const TOutputFile& file) {
+  return std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0 ? 0 : errno;
 }

@@ -93,25 +93,10 @@ bool MovedOver(const std::wstring& from, const std::wstring& to) {
 
 }  // namespace
 
-bool CommitOutputFile(TOutputFile& file) {
-  // The reason told is the one the call that failed gave.
-  int error = 0;
-  if (std::fflush(file.Stream) != 0)
-    error = errno;
-  else if (std::ferror(file.Stream))
-    error = EIO;
-  else if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.Stream)))))
-    error = ErrnoOf(GetLastError());
-  if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
-  file.Stream = nullptr;
-  const std::wstring temporary = Utf16FromUtf8(file.TemporaryPath);
-  if (error == 0 && MovedOver(temporary, Utf16FromUtf8(file.Path))) {
-    KeepOnSignal(file.TemporaryPath);
-    return true;
-  }
-  if (error == 0) error = ErrnoOf(GetLastError());
-  DeleteFileW(temporary.c_str());
-  KeepOnSignal(file.TemporaryPath);
-  errno = error;
-  return false;
+int SyncToDisk(std::FILE* stream) {
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)))) ? 0 : ErrnoOf(GetLastError());
+}
+
+int MoveIntoPlace(const TOutputFile& file) {
+  return MovedOver(Utf16FromUtf8(file.TemporaryPath), Utf16FromUtf8(file.Path)) ? 0 : ErrnoOf(GetLastError());
 }
