@@ -4,8 +4,10 @@
 set(SF36_SCORING_SOURCES
   scoring/items.cpp
   scoring/norm_based.cpp
+  scoring/rand36_scales.cpp
   scoring/record_scores.cpp
   scoring/rounding.cpp
+  scoring/sf12_summaries.cpp
 )
 # The shared part, the CSV path, then each system's own code and, where
 # ReadStat is had, the SPSS and Stata path.

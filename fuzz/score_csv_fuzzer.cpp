@@ -47,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.DecimalMark = marks[data[1] & 3];
   options.HeaderLine = (data[1] >> 2) & 7;
   options.AllProblems = (data[1] & 0x20) != 0;
+  options.Sf12 = (data[1] & 0x40) != 0;
+  // The command line takes RAND's scoring alone.
+  if (data[1] & 0x80) {
+    options.Method = TMethod::Rand36;
+    options.NormBased = options.Sf12 = false;
+  }
   ScoreAsRecord(data + 2, size - 2, options.Decimals);
 
   std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data + 2), size - 2, "rb");

@@ -29,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.Score.Decimals = data[0] % 11;
   options.Score.NormBased = (data[0] & 0x80) != 0;
   if (data[0] & 0x40) options.Encoding = "CP1251";
+  options.Score.Sf12 = (data[0] & 0x20) != 0;
+  if (data[0] & 0x10) {
+    options.Score.Method = TMethod::Rand36;
+    options.Score.NormBased = options.Score.Sf12 = false;
+  }
   TOutputStream scored(discard);
   const int status = ScoreStatFile(path, kind, file.substr(0, SignatureSize), "fuzz", scored, discard, options);
   if (status < Clean || status > Unreadable) std::abort();

@@ -578,3 +578,46 @@ TEST(Sf36Score, WorkbooksAreRefused) {
               (TResult{2, "", "stdin:1: a spreadsheet workbook, not CSV: save it as CSV\n"}));
   }
 }
+
+TEST(Sf36Score, TheSf12SummariesAndTheRand36Scoring) {
+  const std::string input = Header + "8," + Example + "\n";
+  const std::string head = Header.substr(0, Header.size() - 1);
+  EXPECT_EQ(Score(input, "--sf12"),
+            (TResult{0,
+                     head + ",PF,RP,BP,GH,VT,SF,RE,MH,PCS,MCS,PCS12,MCS12,items_missing,problems\n8," + Example + "," +
+                         ExampleScores + "55.01,49.50,0,\n",
+                     ""}));
+  const std::string precise = Score(input, "--norm-based --sf12 --decimals 5").Out;
+  EXPECT_EQ(precise.substr(precise.find('\n') + 1),
+            "8," + Example +
+                ",95.00000,100.00000,61.00000,77.00000,60.00000,62.50000,66.66667,80.00000,52.80785,45.63883,54.57567,"
+                "55.56285,43.84860,52.37329,49.49470,40.57153,45.57092,52.86360,55.01106,49.50370,0,\n");
+  // The SF-12 has no rule for a missing item: both empty, the items named.
+  const std::string gap = WithCell(WithCell(Example, 22, ""), 1, "7");
+  EXPECT_EQ(Score(Header + "8," + gap + "\n", "--sf12"),
+            (TResult{1,
+                     head + ",PF,RP,BP,GH,VT,SF,RE,MH,PCS,MCS,PCS12,MCS12,items_missing,problems\n8," + gap +
+                         ",95.00,100.00,42.00,75.00,60.00,62.50,66.67,80.00,50.00,46.44,,,2,\"Q1: '7' is not one of 1-5; "
+                         "SF-12: items 1 (GH1), 22 (BP2) missing or invalid: no PCS12 or MCS12\"\n",
+                     "stdin:2: Q1: '7' is not one of 1-5\n"
+                     "stdin:2: SF-12: items 1 (GH1), 22 (BP2) missing or invalid: no PCS12 or MCS12\n"}));
+  // RAND's own columns; item 2 is scored, and counted where it is missing.
+  const std::string rand = ",RAND_PF,RAND_RP,RAND_RE,RAND_EF,RAND_EWB,RAND_SF,RAND_PAIN,RAND_GH,RAND_HC,items_missing,problems\n";
+  const std::string onlyTwo = "9,,3" + std::string(34, ',');
+  EXPECT_EQ(Score(input + onlyTwo + "\n", "--method rand36"),
+            (TResult{0,
+                     head + rand + "8," + Example + ",95.00,100.00,66.67,60.00,80.00,62.50,70.00,75.00,0.00,0,\n" +
+                         onlyTwo + std::string(8, ',') + ",50.00,35,\n",
+                     ""}));
+  EXPECT_EQ(Score(Header + "8," + WithCell(Example, 2, "") + "\n", "--method=rand36 --decimals 0").Out,
+            head + rand + "8," + WithCell(Example, 2, "") + ",95,100,67,60,80,63,70,75,,1,\n");
+  EXPECT_EQ(Score(head + ",RAND_PF,PF\n", "--method rand36"),
+            (TResult{2, "", "stdin:1: column \"RAND_PF\" has the name of a column the scores add\n"}));
+  for (const std::string arguments : {"--method rand36 --norm-based", "--sf12 --method rand36", "--method rand"}) {
+    SCOPED_TRACE(arguments);
+    const TResult refused = Score(input, arguments);
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_TRUE(refused.Err.starts_with("sf36-score: --")) << refused.Err;
+  }
+}

@@ -13,6 +13,7 @@ import csv
 import io
 import os
 import random
+import re
 import struct
 import subprocess
 import sys
@@ -60,7 +61,7 @@ def csv_cell(value):
     return str(value[1]) if kind in ("code", "invalid") else ""
 
 
-def score_csv(scorer, people, work):
+def score_csv(scorer, people, work, options=()):
     """The same respondents as CSV: declared missing codes are empty cells."""
     path = os.path.join(work, "same.csv")
     with open(path, "w", encoding="utf-8", newline="") as f:
@@ -68,7 +69,7 @@ def score_csv(scorer, people, work):
         writer.writerow(["id"] + ["q%d" % i for i in range(1, 37)])
         for p in people:
             writer.writerow([p["id"]] + [csv_cell(p["items"][i]) for i in range(1, 37)])
-    done = subprocess.run([scorer, path], capture_output=True, text=True)
+    done = subprocess.run([scorer, *options, path], capture_output=True, text=True)
     rows = list(csv.DictReader(io.StringIO(done.stdout)))
     return {int(r["id"]): r for r in rows}
 
@@ -77,7 +78,7 @@ def pspp(work, syntax):
     path = os.path.join(work, "job.sps")
     with open(path, "w", encoding="utf-8") as f:
         f.write("SET LOCALE='UTF-8'.\n" + syntax)
-    done = subprocess.run(["pspp", "-O", "format=txt", path], cwd=work, capture_output=True, text=True)
+    done = subprocess.run(["pspp", "-O", "format=txt", "-O", "width=200", path], cwd=work, capture_output=True, text=True)
     if done.returncode != 0 or "error:" in done.stdout:
         fail("PSPP:\n" + done.stdout + done.stderr)
     return done.stdout
@@ -120,11 +121,11 @@ def pspp_cells(work, name):
         return list(csv.DictReader(f))
 
 
-def compare_scores(kind, rows, by_csv):
+def compare_scores(kind, rows, by_csv, names=SCORES):
     """Each figure as from CSV, to its last decimal: both are the same decimal read as a number."""
     for row in rows:
         expected = by_csv[int(float(row["id"]))]
-        for name in SCORES:
+        for name in names:
             got, want = row[name].strip(), expected[name]
             empty = got in ("", ".")
             if (empty and want == "") or (not empty and want != "" and float(got) == float(want)):
@@ -206,7 +207,7 @@ def check_stata(scorer, work, people, by_csv):
     reader = pd.io.stata.StataReader(os.path.join(work, "out.dta"))
     labels = reader.variable_labels()
     reader.close()
-    if labels.get("name") != "ФИО респондента" or not labels.get("PF", "").startswith("Physical Functioning"):
+    if labels.get("name") != "ФИО респондента" or not labels.get("PF", "").startswith("SF-36 PF (standard scoring)"):
         fail("out.dta: labels %r" % labels)
     for column in data.columns:
         if not data[column].equals(back[column].astype(data[column].dtype)):
@@ -217,6 +218,32 @@ def check_stata(scorer, work, people, by_csv):
                     | {"id": str(row["id"])})
     compare_scores("out.dta", rows, by_csv)
     print("pandas read back the .dta: every column as it went in, the labels, the scores as from CSV")
+
+
+def other_scorings(scorer, work, people):
+    """The SF-12's summaries and the RAND-36 scoring: each column labelled by the scoring that made it,
+    as PSPP reads the labels, and each figure as from CSV with the same options."""
+    cases = (
+        (["--norm-based", "--sf12"], {"PF": "SF-36 PF (standard scoring)", "PCS": "SF-36 PCS (1990 US norms)",
+                                      "MH_T": "SF-36 MH T-score (1990 US norms)",
+                                      "PCS12": "SF-12 PCS-12 (1990 US norms)", "MCS12": "SF-12 MCS-12 (1990 US norms)"}),
+        (["--method", "rand36"], {"RAND_PF": "RAND-36 physical functioning", "RAND_PAIN": "RAND-36 pain",
+                                  "RAND_GH": "RAND-36 general health", "RAND_HC": "RAND-36 health change"}),
+    )
+    for options, labels in cases:
+        done = subprocess.run([scorer, *options, "-o", os.path.join(work, "other.sav"), os.path.join(work, "in.sav")],
+                              capture_output=True, text=True)
+        if done.returncode != 1:
+            fail("%s: status %d\n%s" % (" ".join(options), done.returncode, done.stderr))
+        shown = pspp(work, "GET FILE='other.sav'.\nDISPLAY LABELS.\n")
+        for name, label in labels.items():
+            if not re.search(r"\|%s +\| +\d+\|%s" % (re.escape(name), re.escape(label)), shown):
+                fail("%s: PSPP does not show %s labelled %r:\n%s" % (" ".join(options), name, label, shown))
+        if options[0] == "--method" and ("|PF " in shown or "SF-36" in shown):
+            fail("rand36: a standard SF-36 column:\n" + shown)
+        compare_scores("other.sav", pspp_cells(work, "other.sav"), score_csv(scorer, people, work, options),
+                       list(labels) + ["items_missing"])
+    print("PSPP read back --sf12 and --method rand36: every added column labelled by its scoring, the scores as from CSV")
 
 
 def windows_1251(scorer, work):
@@ -283,6 +310,7 @@ def main(scorer, work):
     by_csv = score_csv(scorer, people, work)
     check_spss(scorer, work, people, by_csv)
     check_stata(scorer, work, people, by_csv)
+    other_scorings(scorer, work, people)
     windows_1251(scorer, work)
     damaged(scorer, work)
 

@@ -6,12 +6,22 @@ const char* const Usage =
     "Usage: sf36-score [options] [INPUT]\n"
     "Scores every respondent of a file of SF-36 answers, CSV, SPSS (.sav, .zsav)\n"
     "or Stata (.dta), told by its first bytes (standard input when INPUT is\n"
-    "absent or -): the input's columns, then PF RP BP GH VT SF RE MH PCS MCS,\n"
-    "items_missing and problems, as the same kind of file.\n"
+    "absent or -): the input's columns, then the scores, items_missing and\n"
+    "problems, as the same kind of file.\n"
     "\n"
     "  -o FILE        write to FILE, whole or not at all, instead of standard output\n"
+    "  --method sf36 | rand36\n"
+    "                 sf36 (the default): the standard SF-36 (version 1) scoring,\n"
+    "                 PF RP BP GH VT SF RE MH, a scale with at least half its items\n"
+    "                 answered, and PCS MCS by the 1990 US norms;\n"
+    "                 rand36: the RAND 36-Item Health Survey 1.0 scoring (RAND\n"
+    "                 Corporation), RAND_PF RAND_RP RAND_RE RAND_EF RAND_EWB\n"
+    "                 RAND_SF RAND_PAIN RAND_GH and RAND_HC (health change, item 2),\n"
+    "                 each the mean of its answered items, 0-100\n"
     "  --decimals N   decimals of each score, 0 to 10 (default 2)\n"
-    "  --norm-based   add each scale's T-score (PF_T ... MH_T)\n"
+    "  --norm-based   add each scale's T-score (PF_T ... MH_T); sf36 only\n"
+    "  --sf12         add the SF-12's summaries PCS12 and MCS12 from its 12 items,\n"
+    "                 by the 1990 US norms' weights; sf36 only\n"
     "  --decimal-mark , | .\n"
     "                 the scores' decimal mark (default: a comma after semicolons\n"
     "                 or where the input's decimals have commas, a point otherwise)\n"
@@ -73,7 +83,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.Score.NormBased = true;
     } else if (a == "--all-problems") {
       line.Score.AllProblems = true;
-    } else if (std::string value; TakesValue("--decimals", arguments, i, value)) {
+    } else if (a == "--sf12") {
+      line.Score.Sf12 = true;
+    } else if (std::string value; TakesValue("--method", arguments, i, value)) {
+      if (value == "sf36") line.Score.Method = TMethod::Sf36;
+      else if (value == "rand36") line.Score.Method = TMethod::Rand36;
+      else line.Error = "--method takes sf36 or rand36";
+    } else if (TakesValue("--decimals", arguments, i, value)) {
       if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
     } else if (TakesValue("--decimal-mark", arguments, i, value)) {
       if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
@@ -102,5 +118,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       inputGiven = true;
     }
   }
+  // RAND defines no norm-based scores and no summaries.
+  if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
+    line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +
+                 " goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries";
   return line;
 }

@@ -49,7 +49,7 @@ std::string NumberingSeen(const std::vector<TItemName>& parsed, bool formNumberi
 
 }  // namespace
 
-THeader ReadHeader(const std::vector<std::string>& names, bool normBased) {
+THeader ReadHeader(const std::vector<std::string>& names, const TScoreOptions& options) {
   THeader header;
   std::vector<TItemName> parsed;
   const std::string* lettered = nullptr;
@@ -95,7 +95,7 @@ THeader ReadHeader(const std::vector<std::string>& names, bool normBased) {
     header.Problems.insert(header.Problems.begin(), "no column for item " + missing);
   }
 
-  for (const TScoreColumn& added : ScoreColumns(normBased))
+  for (const TScoreColumn& added : ScoreColumns(options))
     for (const std::string& name : names)
       if (EqualIgnoringCase(Trimmed(name), added.Name))
         header.Problems.push_back("column " + Quoted(name) + " has the name of a column the scores add");

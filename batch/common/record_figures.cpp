@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "batch/common/item_names.h"
+#include "scoring/items.h"
 #include "scoring/norm_based.h"
+#include "scoring/rand36_scales.h"
 #include "scoring/record_scores.h"
 #include "scoring/rounding.h"
+#include "scoring/sf12_summaries.h"
 
 namespace {
 
@@ -14,9 +18,17 @@ void Add(TRecordFigures& figures, const std::optional<Score>& score, int decimal
       score ? std::optional(ScaledRounded(*score, decimals)) : std::nullopt;
 }
 
+TRecordFigures Rand36Figures(const TResponses& record, int decimals) {
+  TRecordFigures figures;
+  for (const auto& scale : ScoreRand36(record)) Add(figures, scale, decimals);
+  for (int item = 1; item <= ItemCount; ++item) figures.ItemsMissing += ItemCode(record, item) == 0;
+  return figures;
+}
+
 }  // namespace
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options) {
+  if (options.Method == TMethod::Rand36) return Rand36Figures(record, options.Decimals);
   TRecordFigures figures;
   const TScaleScores scales = ScoreRecord(record);
   for (const auto& scale : scales) Add(figures, scale, options.Decimals);
@@ -25,14 +37,29 @@ TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& opti
   Add(figures, MentalSummary(z), options.Decimals);
   if (options.NormBased)
     for (const auto& scale : z) Add(figures, scale ? std::optional(NormTScore(*scale)) : std::nullopt, options.Decimals);
+  if (options.Sf12) {
+    const auto summaries = Sf12Summaries(record);
+    Add(figures, summaries ? std::optional(summaries->Pcs12) : std::nullopt, options.Decimals);
+    Add(figures, summaries ? std::optional(summaries->Mcs12) : std::nullopt, options.Decimals);
+  }
   figures.ItemsMissing = ItemsMissing(record);
   return figures;
 }
 
-const char* NothingScoredProblem(const TResponses& record) {
+std::string RecordProblem(const TResponses& record, const TScoreOptions& options) {
   static constexpr TResponses none{};
   TResponses scored = record;
-  scored.Answer2 = 0;
-  if (std::memcmp(&scored, &none, sizeof none) != 0) return nullptr;
-  return record.Answer2 == 0 ? "no item answered" : "only item 2 (HT) answered: no scale reads it";
+  if (options.Method == TMethod::Sf36) scored.Answer2 = 0;
+  if (std::memcmp(&scored, &none, sizeof none) == 0)
+    return record.Answer2 == 0 ? "no item answered" : "only item 2 (HT) answered: no scale reads it";
+  if (!options.Sf12) return {};
+  std::string lacking;
+  int count = 0;
+  for (int item : Sf12Items) {
+    if (ItemCode(record, item) != 0) continue;
+    lacking += count++ == 0 ? " " : ", ";
+    lacking += std::to_string(item) + " (" + std::string(ScaleItemName(item)) + ")";
+  }
+  if (count == 0) return {};
+  return (count == 1 ? "SF-12: item" : "SF-12: items") + lacking + " missing or invalid: no PCS12 or MCS12";
 }

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
-#include "batch/csv/score_csv.h"
+#include "batch/common/score_options.h"
 #include "questionnaire/responses.h"
 
-// The eight scales, PCS and MCS, then with --norm-based the eight T-scores.
-inline constexpr int MostFigures = 18;
+// The eight scales, PCS and MCS, the eight T-scores and the SF-12's two at
+// the most; RAND's nine.
+inline constexpr int MostFigures = 20;
 
 struct TRecordFigures {
   std::array<std::optional<std::int64_t>, MostFigures> Scaled;
@@ -20,6 +22,7 @@ struct TRecordFigures {
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options);
 
-// What is reported of a record none of whose 35 scored items is answered;
-// nullptr for any other.
-const char* NothingScoredProblem(const TResponses& record);
+// What is reported of the record as a whole, after its cells: that no
+// scale reads any of its answers, or else which of the SF-12's items it
+// lacks; empty for most records.
+std::string RecordProblem(const TResponses& record, const TScoreOptions& options);

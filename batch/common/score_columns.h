@@ -3,11 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/common/score_options.h"
+
 struct TScoreColumn {
   std::string_view Name;
-  std::string_view Label;  // an SPSS or Stata variable's label
+  std::string_view Label;  // an SPSS or Stata variable's label, which says which scoring made it
 };
 
-// In order: the eight scales, PCS and MCS, with `normBased` the eight
-// T-scores, then items_missing and problems.
-std::vector<TScoreColumn> ScoreColumns(bool normBased);
+// In order: the standard scoring's eight scales, PCS and MCS, with
+// --norm-based the eight T-scores, with --sf12 PCS12 and MCS12; or RAND's
+// eight scales and health change; then items_missing and problems.
+std::vector<TScoreColumn> ScoreColumns(const TScoreOptions& options);

@@ -5,7 +5,7 @@
 #include "batch/common/header.h"
 #include "batch/common/text_encoding.h"
 
-TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t line, bool normBased) {
+TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t line, const TScoreOptions& options) {
   constexpr int looked = 10;
   std::size_t length = RecordLength(text);
   for (int later = 1; later <= looked && length > 0; ++later) {
@@ -17,7 +17,7 @@ TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t l
     ReadDelimiterAndLineEnd(text.substr(0, length), dialect);
     std::vector<std::string> names = CellsOf(text.substr(0, length), dialect.Delimiter);
     for (std::string& name : names) name = Readable(name);
-    if (ReadHeader(names, normBased).Problems.empty()) return {headerNumber + later, line};
+    if (ReadHeader(names, options).Problems.empty()) return {headerNumber + later, line};
   }
   return {};
 }

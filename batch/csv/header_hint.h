@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "batch/common/score_options.h"
+
 struct TLaterHeader {
   int Number = 0;         // as --header-line counts records; 0 for none
   std::int64_t Line = 0;  // the line of the file it starts on
@@ -11,4 +13,5 @@ struct TLaterHeader {
 
 // One of the few records after the header's (`fromHeader` starts with it,
 // on `line`, numbered `headerNumber`) that could be scored as the header.
-TLaterHeader LaterHeader(std::string_view fromHeader, int headerNumber, std::int64_t line, bool normBased);
+TLaterHeader LaterHeader(std::string_view fromHeader, int headerNumber, std::int64_t line,
+                         const TScoreOptions& options);

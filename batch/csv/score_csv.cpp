@@ -202,7 +202,7 @@ void AppendScores(TRun& run) {
 void StopAtHeader(TRun& run, const THeader& header) {
   run.Stop(header.Problems.front());
   if (const TLaterHeader later =
-          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, run.Options.NormBased);
+          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, run.Options);
       later.Number > 0)
     run.Stop("line " + std::to_string(later.Line) + " names the items: to take it as the header, give --header-line " +
              std::to_string(later.Number));
@@ -212,11 +212,11 @@ void StopAtHeader(TRun& run, const THeader& header) {
 void ReadHeaderLine(TRun& run) {
   std::vector<std::string> names = run.Names;
   for (std::string& name : names) name = Readable(name);
-  const THeader header = ReadHeader(names, run.Options.NormBased);
+  const THeader header = ReadHeader(names, run.Options);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
-  const std::vector<TScoreColumn> added = ScoreColumns(run.Options.NormBased);
+  const std::vector<TScoreColumn> added = ScoreColumns(run.Options);
   run.Added = static_cast<int>(added.size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
   run.Line.Add(run.Head.Preamble);
@@ -236,7 +236,7 @@ void WriteRecord(TRun& run) {
   if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
-    if (const char* problem = NothingScoredProblem(run.Record)) [[unlikely]]
+    if (const std::string problem = RecordProblem(run.Record, run.Options); !problem.empty()) [[unlikely]]
       run.Note(problem);
     AppendScores(run);
   } else {

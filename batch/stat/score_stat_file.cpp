@@ -124,7 +124,7 @@ bool ReadItemColumns(TStatRun& run) {
   run.HeaderRead = true;
   std::vector<std::string> names;
   for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
-  const THeader header = ReadHeader(names, run.Options.Score.NormBased);
+  const THeader header = ReadHeader(names, run.Options.Score);
   for (const std::string& problem : header.Problems) run.Stop(problem);
   run.Columns = ItemColumns(header, run.Record);
   for (std::size_t column = 0; column < run.Columns.size(); ++column)
@@ -232,7 +232,7 @@ std::string ProblemsCell(const TStatRun& run) {
 }
 
 int EndCase(TStatRun& run) {
-  if (const char* problem = NothingScoredProblem(run.Record)) run.Note(problem);
+  if (const std::string problem = RecordProblem(run.Record, run.Options.Score); !problem.empty()) run.Note(problem);
   const std::string problems = ProblemsCell(run);
   int result = READSTAT_HANDLER_OK;
   if (run.Pass == TPass::Survey) {
@@ -379,7 +379,7 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
   if (options.Csv) {
     for (const TStatVariable& variable : run.Dictionary.Variables)
       AppendCsvText(run.Line, variable.Name, run.Line.Size() == 0);
-    for (const TScoreColumn& column : ScoreColumns(options.Score.NormBased)) AppendCsvText(run.Line, column.Name, false);
+    for (const TScoreColumn& column : ScoreColumns(options.Score)) AppendCsvText(run.Line, column.Name, false);
     if (!WriteCsvLine(run)) return Unreadable;
   } else {
     DeclareOutput(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);

@@ -135,7 +135,7 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   for (const TStatVariable& variable : dictionary.Variables)
     out.Input.push_back(AddVariable(writer, variable, kind, dictionary, sets));
 
-  for (const TScoreColumn& column : ScoreColumns(options.NormBased)) {
+  for (const TScoreColumn& column : ScoreColumns(options)) {
     const std::string name(column.Name), label(column.Label);
     readstat_variable_t* added = nullptr;
     if (name == "problems") {
