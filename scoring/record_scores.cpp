@@ -1,6 +1,7 @@
 #include "scoring/record_scores.h"
 
 #include <algorithm>
+#include <span>
 
 #include "scoring/recode_tables.h"
 
@@ -11,9 +12,12 @@ struct TScaleSum {
   int Items = 0;
   int Answered = 0;
   int Hundredths = 0;
+  int Lowest = 0, Highest = 0;  // the raw score's range
+  TRecodedScale Recoded{};
 
   void Add(Code code, int hundredths) {
-    ++Items;
+    Recoded.Hundredths[static_cast<std::size_t>(Items++)] = code == 0 ? -1 : hundredths;
+    Recoded.Items = Items;
     if (code == 0) return;
     ++Answered;
     Hundredths += hundredths;
@@ -21,14 +25,18 @@ struct TScaleSum {
   void AddAsCoded(Code code) { Add(code, 100 * code); }
   // On a list of n answers a reversed item counts n + 1 - code.
   void AddReversed(Code code, int answers) { Add(code, 100 * (answers + 1 - code)); }
-  template <class Table>
-  void AddTenths(Code code, const Table& tenths) { Add(code, 10 * tenths[code]); }
+  void AddTenths(Code code, std::span<const int> tenths) { Add(code, 10 * tenths[code]); }
 
   // Each missing item takes the answered items' mean, so raw = n × S / k;
   // the score (raw - lowest) / (highest - lowest) × 100 is then the quotient below.
-  std::optional<TScore> Scaled(int lowest, int highest) const {
+  std::optional<TScore> Scaled() const {
     if (2 * Answered < Items) return std::nullopt;
-    return TScore{Items * Hundredths - 100 * Answered * lowest, Answered * (highest - lowest)};
+    return TScore{Items * Hundredths - 100 * Answered * Lowest, Answered * (Highest - Lowest)};
+  }
+  TScaleSum& Range(int lowest, int highest) {
+    Lowest = lowest;
+    Highest = highest;
+    return *this;
   }
 };
 
@@ -49,47 +57,57 @@ TScaleSum Pain(Code bp1, Code bp2) {
   return sum;
 }
 
-}  // namespace
-
-TScaleScores ScoreRecord(const TResponses& r) {
+std::array<TScaleSum, ScaleCount> Sums(const TResponses& r) {
   const auto& a9 = r.Answers9;
   const auto& a11 = r.Answers11;
-  TScaleScores scores;
+  std::array<TScaleSum, ScaleCount> sums;
 
-  scores[PF] = AsCoded(r.Answers3).Scaled(10, 30);
-  scores[RP] = AsCoded(r.Answers4).Scaled(4, 8);
-  scores[BP] = Pain(r.Answer7, r.Answer8).Scaled(2, 12);
+  sums[PF] = AsCoded(r.Answers3).Range(10, 30);
+  sums[RP] = AsCoded(r.Answers4).Range(4, 8);
+  sums[BP] = Pain(r.Answer7, r.Answer8).Range(2, 12);
 
-  TScaleSum gh;
+  TScaleSum& gh = sums[GH].Range(5, 25);
   gh.AddTenths(r.Answer1, Answer1Tenths);
   gh.AddAsCoded(a11[1]);
   gh.AddReversed(a11[2], 5);
   gh.AddAsCoded(a11[3]);
   gh.AddReversed(a11[4], 5);
-  scores[GH] = gh.Scaled(5, 25);
 
-  TScaleSum vt;
+  TScaleSum& vt = sums[VT].Range(4, 24);
   vt.AddReversed(a9[1], 6);
   vt.AddReversed(a9[5], 6);
   vt.AddAsCoded(a9[7]);
   vt.AddAsCoded(a9[9]);
-  scores[VT] = vt.Scaled(4, 24);
 
-  TScaleSum sf;
+  TScaleSum& sf = sums[SF].Range(2, 10);
   sf.AddReversed(r.Answer6, 5);
   sf.AddAsCoded(r.Answer10);
-  scores[SF] = sf.Scaled(2, 10);
 
-  scores[RE] = AsCoded(r.Answers5).Scaled(3, 6);
+  sums[RE] = AsCoded(r.Answers5).Range(3, 6);
 
-  TScaleSum mh;
+  TScaleSum& mh = sums[MH].Range(5, 30);
   mh.AddAsCoded(a9[2]);
   mh.AddAsCoded(a9[3]);
   mh.AddReversed(a9[4], 6);
   mh.AddAsCoded(a9[6]);
   mh.AddReversed(a9[8], 6);
-  scores[MH] = mh.Scaled(5, 30);
+  return sums;
+}
+
+}  // namespace
+
+TScaleScores ScoreRecord(const TResponses& r) {
+  const std::array<TScaleSum, ScaleCount> sums = Sums(r);
+  TScaleScores scores;
+  for (int scale = 0; scale < ScaleCount; ++scale) scores[scale] = sums[scale].Scaled();
   return scores;
+}
+
+std::array<TRecodedScale, ScaleCount> RecodedItems(const TResponses& r) {
+  const std::array<TScaleSum, ScaleCount> sums = Sums(r);
+  std::array<TRecodedScale, ScaleCount> recoded;
+  for (int scale = 0; scale < ScaleCount; ++scale) recoded[scale] = sums[scale].Recoded;
+  return recoded;
 }
 
 int ItemsMissing(const TResponses& r) {

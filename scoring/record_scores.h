@@ -16,5 +16,13 @@ using TScaleScores = std::array<std::optional<TScore>, ScaleCount>;
 // scale. A pure function of the record.
 TScaleScores ScoreRecord(const TResponses& record);
 
+// A scale's items as they enter it, recoded in hundredths (the pain items
+// by the rule that reads them together); -1 for a missing one.
+struct TRecodedScale {
+  std::array<int, 10> Hundredths{};
+  int Items = 0;
+};
+std::array<TRecodedScale, ScaleCount> RecodedItems(const TResponses& record);
+
 // How many of the 35 items that scales read are missing.
 int ItemsMissing(const TResponses& record);
