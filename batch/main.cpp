@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "batch/common/command_line.h"
@@ -11,6 +12,8 @@
 #include "batch/csv/score_csv.h"
 #include "batch/platform/output_file.h"
 #include "batch/platform/system.h"
+#include "batch/report/report_html.h"
+#include "batch/report/study.h"
 #include "batch/stat/score_stat_input.h"
 
 namespace {
@@ -20,30 +23,84 @@ int Fail(const std::string& message) {
   return Unreadable;
 }
 
-int ScoreTo(TInput& input, const TCommandLine& line, TOutputStream& out) {
-  if (input.Kind == TInputKind::Csv) return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, input.First);
+int ScoreTo(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report) {
+  if (input.Kind == TInputKind::Csv)
+    return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, report, input.First);
   std::string problem;
-  const int status = ScoreStatInput(input, line, out, problem);
+  const int status = ScoreStatInput(input, line, out, report, problem);
   return problem.empty() ? status : Fail(problem);
 }
 
+// The run's files: -o's and the report's, each written whole beside its
+// path and given its name only once both are whole.
+struct TOutputs {
+  TOutputFile Scores, Report;
+  std::FILE* Discarded = nullptr;  // -o's null device
+  ~TOutputs() {
+    for (TOutputFile* file : {&Scores, &Report})
+      if (!file->TemporaryPath.empty()) DiscardOutputFile(*file);
+    if (Discarded) std::fclose(Discarded);
+  }
+  // The one that failed, named, and both left as they were.
+  int Failed(const std::string& path, int error) {
+    return Fail("cannot write" + (path.empty() ? std::string() : " " + path) + ": " + std::strerror(error));
+  }
+};
+
+// What can be checked before any output is: the report's place.
+std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs& outputs) {
+  if (!input.Path.empty() && SameFile(line.Report, input.Path))
+    return "--report " + line.Report + " is the input: it would be overwritten";
+  if (!line.Output.empty() && SameFile(line.Report, line.Output))
+    return "--report " + line.Report + " is -o's file too: give each its own";
+  if (line.Report == line.Output) return "--report " + line.Report + " is -o's file too: give each its own";
+  return OpenOutputFile(outputs.Report, line.Report);
+}
+
+TLanguage ReportLanguage(const TCommandLine& line) {
+  if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
+  return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
+}
+
 int ScoreInto(TInput& input, const TCommandLine& line) {
-  if (line.Output.empty()) {
-    TOutputStream out(stdout);
-    const int status = ScoreTo(input, line, out);
-    if (out.Failed()) return Fail(std::string("cannot write: ") + std::strerror(out.Error()));
-    if (std::fflush(stdout) != 0) return Fail(std::string("cannot write: ") + std::strerror(errno));
-    return status;
+  TOutputs outputs;
+  std::unique_ptr<TStudy> study;
+  if (!line.Report.empty()) {
+    if (const std::string problem = CheckReport(input, line, outputs); !problem.empty()) return Fail(problem);
+    study = std::make_unique<TStudy>(line.Score, !line.By.empty(), input.Kind != TInputKind::Csv);
   }
-  TOutputFile file;
-  if (const std::string problem = OpenOutputFile(file, line.Output); !problem.empty()) return Fail(problem);
-  TOutputStream out(file.Stream);
-  const int status = ScoreTo(input, line, out);
-  if (status == Unreadable) {
-    DiscardOutputFile(file);
-    return out.Failed() ? Fail("cannot write " + line.Output + ": " + std::strerror(out.Error())) : status;
+  std::FILE* stream = stdout;
+  if (!line.Output.empty() && IsNullDevice(line.Output)) {
+    outputs.Discarded = std::fopen(line.Output.c_str(), "wb");
+    if (!outputs.Discarded) return outputs.Failed(line.Output, errno);
+    stream = outputs.Discarded;
+  } else if (!line.Output.empty()) {
+    if (const std::string problem = OpenOutputFile(outputs.Scores, line.Output); !problem.empty()) return Fail(problem);
+    stream = outputs.Scores.Stream;
   }
-  if (!CommitOutputFile(file)) return Fail("cannot write " + line.Output + ": " + std::strerror(errno));
+  TOutputStream out(stream);
+  const int status = ScoreTo(input, line, out, {study.get(), line.By});
+  const std::string scoresPath = stream == stdout ? "" : line.Output;
+  if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
+  if (status == Unreadable) return status;
+  if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
+  if (study) {
+    TOutputStream report(outputs.Report.Stream);
+    report.Write(ReportHtml(*study, {input.Name, line.By, LocalDate(), SF36_VERSION}, ReportLanguage(line)));
+    if (report.Failed()) return outputs.Failed(line.Report, report.Error());
+  }
+  // Both whole before either takes its name.
+  for (auto [file, path] : {std::pair{&outputs.Scores, &line.Output}, std::pair{&outputs.Report, &line.Report}})
+    if (file->Stream && !FinishOutputFile(*file)) {
+      file->TemporaryPath.clear();
+      return outputs.Failed(*path, errno);
+    }
+  for (auto [file, path] : {std::pair{&outputs.Scores, &line.Output}, std::pair{&outputs.Report, &line.Report}}) {
+    if (file->TemporaryPath.empty()) continue;
+    const bool placed = PlaceOutputFile(*file);
+    file->TemporaryPath.clear();
+    if (!placed) return outputs.Failed(*path, errno);
+  }
   return status;
 }
 

@@ -33,6 +33,12 @@ set(SF36_BATCH_SOURCES
   batch/csv/score_csv.cpp
   batch/csv/text_stream.cpp
   batch/platform/output_file.cpp
+  batch/report/report_charts.cpp
+  batch/report/report_html.cpp
+  batch/report/report_words.cpp
+  batch/report/student_t.cpp
+  batch/report/study.cpp
+  batch/report/value_counts.cpp
 )
 if(WIN32)
   list(APPEND SF36_BATCH_SOURCES

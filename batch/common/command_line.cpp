@@ -33,6 +33,13 @@ const char* const Usage =
     "  --header-line N\n"
     "                 the header is line N (counted from 1, after a sep= line);\n"
     "                 the lines above it are copied as they are\n"
+    "  --report FILE  also write a report of the study to FILE, one HTML page:\n"
+    "                 the counts, the method, each scale's and item's figures,\n"
+    "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"
+    "  --by COLUMN    the report's figures for each group of COLUMN's values (12 at\n"
+    "                 the most)\n"
+    "  --language ru | en\n"
+    "                 the report's language (default: Russian where the locale is)\n"
     "  --all-problems every problem of a cell or line to standard error (by\n"
     "                 default the first 100, then how many more; all of them\n"
     "                 are in the problems column whatever is given)\n"
@@ -106,6 +113,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--header-line", arguments, i, value)) {
       if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
         line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
+    } else if (TakesValue("--report", arguments, i, value)) {
+      if (value.empty()) line.Error = "--report takes a file name";
+      else line.Report = value;
+    } else if (TakesValue("--by", arguments, i, value)) {
+      if (value.empty()) line.Error = "--by takes the name of a column";
+      else line.By = value;
+    } else if (TakesValue("--language", arguments, i, value)) {
+      if (value != "ru" && value != "en") line.Error = "--language takes ru or en";
+      else line.Language = value;
     } else if (a == "-o") {
       if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
       else line.Output = arguments[++i];
@@ -118,6 +134,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       inputGiven = true;
     }
   }
+  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
+    line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
   // RAND defines no norm-based scores and no summaries.
   if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
     line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +

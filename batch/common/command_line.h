@@ -11,6 +11,9 @@ struct TCommandLine {
   std::string Output;        // empty for standard output
   std::string Encoding;      // of an old Stata file; empty when not given
   bool Csv = false;          // --format csv: an SPSS or Stata file scored into CSV
+  std::string Report;        // --report's file; empty for none
+  std::string By;            // --by's column; empty for none
+  std::string Language;      // --language's "ru" or "en"; empty to follow the user's
   bool Help = false;
   bool Version = false;
   std::string Error;         // set when the arguments make no sense

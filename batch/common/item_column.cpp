@@ -5,6 +5,6 @@
 std::vector<TItemColumn> ItemColumns(const THeader& header, TResponses& record) {
   std::vector<TItemColumn> columns;
   for (int item : header.ItemOf)
-    columns.push_back(item == 0 ? TItemColumn{} : TItemColumn{&ItemCode(record, item), LastCode(item)});
+    columns.push_back(item == 0 ? TItemColumn{} : TItemColumn{&ItemCode(record, item), item, LastCode(item)});
   return columns;
 }

@@ -7,6 +7,7 @@
 
 struct TItemColumn {
   Code* Slot = nullptr;   // where its code goes in the record; none for a column passed through
+  int Item = 0;
   int LastCode = 0;
   bool Declared = false;  // an SPSS or Stata variable that declares missing values
 };

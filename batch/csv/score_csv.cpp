@@ -22,6 +22,7 @@
 #include "batch/csv/head_layout.h"
 #include "batch/csv/header_hint.h"
 #include "batch/csv/text_stream.h"
+#include "batch/report/study.h"
 #include "scoring/items.h"
 
 namespace {
@@ -42,6 +43,10 @@ struct TRun {
   std::string_view InputName;
   TOutputText* Out = nullptr;
   TProblemLog* Log = nullptr;
+  TReportFeed Report;
+  int GroupColumn = -1;  // --by's column
+  std::string Group;     // its cell in the record being read
+  std::int64_t LastLine = 0;
   int Status = Clean;
   bool Stopped = false;
 
@@ -156,7 +161,7 @@ void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   const int column = run.Fields;
   const char c = size == 1 ? *static_cast<const char*>(data) : 0;
-  if (c < '1' || c > '9' || column == 0 || column >= run.Width || run.Stopped) [[unlikely]]
+  if (c < '1' || c > '9' || column == 0 || column >= run.Width || column == run.GroupColumn || run.Stopped) [[unlikely]]
     return AddAnyField(run, data, size);
   const TItemColumn& item = run.Columns[column];
   if (c - '0' > item.LastCode) [[unlikely]]
@@ -177,6 +182,8 @@ void AddField(void* data, std::size_t size, void* context) {
   if (column >= run.Width) [[unlikely]]
     return AddCell(run, run.Extra, column, field);
   AddCell(run, run.Line, column, field);
+  if (column == run.GroupColumn) [[unlikely]]
+    run.Group.assign(field);
   const TItemColumn& item = run.Columns[column];
   if (item.Slot) {
     const int code = CellCode(field, item.LastCode);
@@ -186,8 +193,7 @@ void AddField(void* data, std::size_t size, void* context) {
   }
 }
 
-void AppendScores(TRun& run) {
-  const TRecordFigures figures = RecordFigures(run.Record, run.Options);
+void AppendScores(TRun& run, const TRecordFigures& figures) {
   for (int k = 0; k < figures.Count; ++k) {
     if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
       AppendDecimal(run.Line, run.Dialect.Delimiter, *scaled, run.Options.Decimals, run.Dialect.Point);
@@ -214,6 +220,10 @@ void ReadHeaderLine(TRun& run) {
   for (std::string& name : names) name = Readable(name);
   const THeader header = ReadHeader(names, run.Options);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
+  if (!run.Report.By.empty()) {
+    run.GroupColumn = GroupColumn(names, run.Report.By);
+    if (run.GroupColumn < 0) return run.Stop(NoGroupColumnProblem(run.Report.By));
+  }
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
   const std::vector<TScoreColumn> added = ScoreColumns(run.Options);
@@ -232,17 +242,31 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
+// False where the record's group is one too many: the run stops at it.
+[[gnu::noinline]] bool AddToStudy(TRun& run, const TRecordFigures& figures) {
+  std::uint64_t invalid = 0;
+  for (const TInvalidCell& cell : run.Invalid) invalid |= std::uint64_t{1} << run.Columns[cell.Column].Item;
+  const std::string group = Readable(run.Group);
+  if (run.Report.Study->AddRespondent(run.RecordLine, group, run.Record, invalid, figures)) return true;
+  run.Stop(TooManyGroupsProblem(run.Report.By, group));
+  return false;
+}
+
 void WriteRecord(TRun& run) {
   if (run.Fields == run.Width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
     if (const std::string problem = RecordProblem(run.Record, run.Options); !problem.empty()) [[unlikely]]
       run.Note(problem);
-    AppendScores(run);
+    const TRecordFigures figures = RecordFigures(run.Record, run.Options);
+    if (run.Report.Study) [[unlikely]]
+      if (!AddToStudy(run, figures)) return;
+    AppendScores(run, figures);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
     run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
              std::to_string(run.Width) + ": not scored");
+    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::WrongWidth, run.RecordLine);
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
@@ -253,6 +277,7 @@ void WriteRecord(TRun& run) {
   run.Extra.Clear();
   run.Problems.Clear();
   run.Invalid.clear();
+  run.Group.clear();
   run.Record = {};
 }
 
@@ -278,6 +303,7 @@ bool IsEmptyRecord(const TRun& run) {
     run.RecordLine = blank.Line;
     run.RecordRow = blank.Row;
     run.NoteLine(problem, false);
+    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::Blank, blank.Line);
     run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
     run.Line.Add(problem);
     run.EndLine();
@@ -314,6 +340,7 @@ void EndRecord(int terminator, void* context) {
       WriteBlankLines(run);
     WriteRecord(run);
   }
+  run.LastLine = run.RecordLine + run.BreaksInRecord;
   run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
   run.RecordRow += terminator == -1 ? 0 : 1;
   run.BreaksInRecord = 0;
@@ -384,13 +411,14 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
 }  // namespace
 
 int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
-             const TScoreOptions& options, std::string_view first) {
+             const TScoreOptions& options, const TReportFeed& report, std::string_view first) {
   TInputText input(in, first);
   TProblemLog log(err, options.AllProblems);
   TRun run;
   run.Options = options;
   run.InputName = inputName;
   run.Log = &log;
+  run.Report = report;
   bool more = false;
   const std::string head = ReadHead(input, options, run.Head, more);
   run.Dialect = run.Head.Dialect;
@@ -417,5 +445,6 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std:
   ParseAll(input, more, parser, run);
   run.WriteLines();
   log.TellUntold(inputName, "the problems column of its line");
+  if (report.Study) report.Study->SetLinesRead(run.LastLine);
   return run.Status;
 }

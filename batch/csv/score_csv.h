@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/common/output_stream.h"
+#include "batch/common/report_feed.h"
 #include "batch/common/score_options.h"
 
 // Reads `in`, writes the input's columns and the scores to `out`, and every
@@ -13,5 +14,6 @@
 // where the record's row, as a spreadsheet shows it, is another number.
 // `first` holds the input's first bytes where they have been read already.
 // A failed write stops the run, `out` telling why.
+// Each respondent also goes to `report`'s study, where there is one.
 int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
-             const TScoreOptions& options, std::string_view first = {});
+             const TScoreOptions& options, const TReportFeed& report = {}, std::string_view first = {});

@@ -6,13 +6,26 @@
 #include <cerrno>
 
 void DiscardOutputFile(TOutputFile& file) {
-  std::fclose(file.Stream);
+  if (file.Stream) std::fclose(file.Stream);
   file.Stream = nullptr;
   RemoveFile(file.TemporaryPath);
   KeepOnSignal(file.TemporaryPath);
 }
 
-bool CommitOutputFile(TOutputFile& file) {
+namespace {
+
+// errno set to `error` where there is one, the temporary file then gone.
+bool Done(TOutputFile& file, int error) {
+  if (error == 0) return true;
+  RemoveFile(file.TemporaryPath);
+  KeepOnSignal(file.TemporaryPath);
+  errno = error;
+  return false;
+}
+
+}  // namespace
+
+bool FinishOutputFile(TOutputFile& file) {
   // The reason told is the one the call that failed gave.
   int error = 0;
   if (std::fflush(file.Stream) != 0)
@@ -23,9 +36,11 @@ bool CommitOutputFile(TOutputFile& file) {
     error = SyncToDisk(file.Stream);
   if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
   file.Stream = nullptr;
-  if (error == 0) error = MoveIntoPlace(file);
-  if (error != 0) RemoveFile(file.TemporaryPath);
+  return Done(file, error);
+}
+
+bool PlaceOutputFile(TOutputFile& file) {
+  if (!Done(file, MoveIntoPlace(file))) return false;
   KeepOnSignal(file.TemporaryPath);
-  errno = error;
-  return error == 0;
+  return true;
 }

@@ -16,11 +16,15 @@ struct TOutputFile {
 // would put a file in its place.
 std::string OpenOutputFile(TOutputFile& file, const std::string& path);
 
-// Renames the temporary file to the path; false (with errno set) when the
-// writing or the renaming failed, and the temporary file is gone.
-bool CommitOutputFile(TOutputFile& file);
+// Puts the temporary file's bytes on the disk and closes it; false (with
+// errno set) when that failed, and the temporary file is gone.
+bool FinishOutputFile(TOutputFile& file);
 
-// Removes the temporary file; the path is left as it was.
+// Renames the finished temporary file to the path; false (with errno set)
+// when that failed, and the temporary file is gone.
+bool PlaceOutputFile(TOutputFile& file);
+
+// Removes the temporary file, open or finished; the path is left as it was.
 void DiscardOutputFile(TOutputFile& file);
 
 // Each system's side: the file's bytes on the disk, and the temporary file

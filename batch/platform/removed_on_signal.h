@@ -3,6 +3,6 @@
 // whole) removed when a signal ends the run, as they are when it ends itself.
 #include <string>
 
-// Up to two at a time; the path is copied.
+// Up to three at a time (a copy of standard input, the scores, the report); the path is copied.
 void RemoveOnSignal(const std::string& path);
 void KeepOnSignal(const std::string& path);

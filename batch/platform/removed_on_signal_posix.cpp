@@ -9,7 +9,7 @@
 namespace {
 
 // What the handler reads: fixed buffers, as nothing else is safe in it.
-constexpr std::size_t Slots = 2, Longest = 4096;
+constexpr std::size_t Slots = 3, Longest = 4096;
 char Paths[Slots][Longest];
 volatile std::sig_atomic_t Used[Slots];
 

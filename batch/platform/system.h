@@ -17,5 +17,18 @@ void RemoveFile(const std::string& path);
 
 bool IsTerminal(std::FILE* stream);
 
+// Whether two paths name one existing file, by whatever links or names.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The system's device that takes any output and keeps none (/dev/null, NUL).
+bool IsNullDevice(const std::string& path);
+
+// Today in the local time, as YYYY-MM-DD.
+std::string LocalDate();
+
+// Whether the user's language is Russian: on POSIX the first of LC_ALL,
+// LC_MESSAGES and LANG that is set, on Windows the user's interface language.
+bool UserLanguageIsRussian();
+
 // UTF-8 text to a stream as it is, but to a console as the characters it spells.
 void WriteText(std::FILE* stream, std::string_view text);

@@ -7,6 +7,8 @@
 
 #include "batch/platform/utf16_windows.h"
 
+#include <ctime>
+
 // The narrow argv is in the ANSI code page, which cannot hold every name.
 std::vector<std::string> CommandLineArguments(int, char**) {
   int count = 0;
@@ -50,3 +52,40 @@ void WriteText(std::FILE* stream, std::string_view text) {
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
+
+namespace {
+
+// The volume and the file's index, which every name of the file shares.
+bool IdentityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& information) {
+  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const bool known = GetFileInformationByHandle(handle, &information);
+  CloseHandle(handle);
+  return known;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION first{}, second{};
+  return IdentityOf(a, first) && IdentityOf(b, second) && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+bool IsNullDevice(const std::string& path) {
+  std::string upper;
+  for (char c : path) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return upper == "NUL" || upper == "\\\\.\\NUL";
+}
+
+std::string LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_s(&local, &now);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+bool UserLanguageIsRussian() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN; }

@@ -18,6 +18,7 @@
 #include "batch/stat/stat_csv.h"
 #include "batch/stat/stat_dictionary.h"
 #include "batch/stat/stat_writer.h"
+#include "batch/report/study.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ struct TStatRun : TDictionaryContext {
   std::string FirstText;
   TRecordProblems Problems;
   std::size_t ProblemsWidth = 0;
+  // For the report: which items had invalid values, and --by's variable and its value in the case.
+  std::uint64_t InvalidItems = 0;
+  int GroupColumn = -1;
+  std::string Group;
 
   std::string Placed(std::string_view problem) const {
     std::string message(InputName);
@@ -127,6 +132,13 @@ bool ReadItemColumns(TStatRun& run) {
   const THeader header = ReadHeader(names, run.Options.Score);
   for (const std::string& problem : header.Problems) run.Stop(problem);
   run.Columns = ItemColumns(header, run.Record);
+  if (header.Problems.empty() && !run.Options.Report.By.empty()) {
+    run.GroupColumn = GroupColumn(names, run.Options.Report.By);
+    if (run.GroupColumn < 0) {
+      run.Stop(NoGroupColumnProblem(run.Options.Report.By));
+      return false;
+    }
+  }
   for (std::size_t column = 0; column < run.Columns.size(); ++column)
     run.Columns[column].Declared = !run.Dictionary.Variables[column].Missing.empty();
   return header.Problems.empty();
@@ -158,6 +170,7 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
       shown = ShortestNumber(number);
   }
   if (code == InvalidCell) {
+    run.InvalidItems |= std::uint64_t{1} << item.Item;
     run.Note(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
     code = 0;
   }
@@ -202,8 +215,7 @@ bool WriteCsvScores(TStatRun& run, const TRecordFigures& figures, double unit, c
   return WriteCsvLine(run);
 }
 
-readstat_error_t WriteScores(TStatRun& run, const std::string& problems) {
-  const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
+readstat_error_t WriteScores(TStatRun& run, const TRecordFigures& figures, const std::string& problems) {
   const double unit = std::pow(10.0, run.Options.Score.Decimals);
   if (run.Options.Csv) return WriteCsvScores(run, figures, unit, problems) ? READSTAT_OK : READSTAT_ERROR_WRITE;
   readstat_writer_t* writer = run.Writer.Writer;
@@ -239,12 +251,18 @@ int EndCase(TStatRun& run) {
     run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
     run.Dictionary.Rows = run.Case + 1;
   } else {
-    if (const readstat_error_t error = WriteScores(run, problems); error != READSTAT_OK) {
+    const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
+    if (TStudy* study = run.Options.Report.Study;
+        study && !study->AddRespondent(run.Case + 1, run.Group, run.Record, run.InvalidItems, figures)) {
+      run.Stop(TooManyGroupsProblem(run.Options.Report.By, run.Group));
+      result = READSTAT_HANDLER_ABORT;
+    } else if (const readstat_error_t error = WriteScores(run, figures, problems); error != READSTAT_OK) {
       run.Failure = ErrorText(error, run.Said);
       result = READSTAT_HANDLER_ABORT;
     }
   }
   run.Problems.Clear();
+  run.InvalidItems = 0;
   run.Record = {};
   ++run.CasesDone;
   return result;
@@ -282,6 +300,7 @@ int OnValue(int observation, readstat_variable_t* variable, readstat_value_t val
     kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
     run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
+  if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Group = ValueText(value);
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
   } else if (index == 0) {
@@ -401,12 +420,14 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
   run.Pass = TPass::Write;
   const readstat_error_t again = Parse(run, path);
   log.TellUntold(inputName, "the string variable problems of its case");
+  if (TStudy* study = options.Report.Study) study->SetLinesRead(run.Dictionary.Rows);
   // Why a write failed the caller tells, from `out`.
   if (out.Failed()) return Unreadable;
   if (!run.Failure.empty()) {
     run.Stop("cannot be written: " + run.Failure);
     return Unreadable;
   }
+  if (run.Status == Unreadable) return Unreadable;
   if (again != READSTAT_OK) {
     StopUnread(run, again);
     return Unreadable;

@@ -8,12 +8,14 @@
 
 #include "batch/common/input_kind.h"
 #include "batch/common/output_stream.h"
+#include "batch/common/report_feed.h"
 #include "batch/common/score_options.h"
 
 struct TStatOptions {
   TScoreOptions Score;
   std::string Encoding;  // of an old Stata file, which does not say; empty when not given
   bool Csv = false;      // CSV out, as PSPP's SAVE TRANSLATE /TYPE=CSV writes it, rather than the input's kind
+  TReportFeed Report;
 };
 
 // Reads the file at `path` twice, the dictionary and the cases, then the

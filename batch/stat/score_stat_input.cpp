@@ -5,7 +5,8 @@
 #include "batch/platform/system.h"
 #include "batch/platform/temporary_copy.h"
 
-int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, std::string& problem) {
+int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
+                   std::string& problem) {
   if (line.Output.empty() && !line.Csv && IsTerminal(out.Stream())) {
     problem = "an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file";
     return Unreadable;
@@ -18,5 +19,5 @@ int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, 
     if (!problem.empty()) return Unreadable;
     path = copy.Path;
   }
-  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv});
+  return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv, report});
 }

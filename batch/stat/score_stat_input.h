@@ -6,6 +6,8 @@
 #include "batch/common/input.h"
 #include "batch/common/command_line.h"
 #include "batch/common/output_stream.h"
+#include "batch/common/report_feed.h"
 
 // The status; what stopped the run before anything was written goes to `problem`.
-int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, std::string& problem);
+int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
+                   std::string& problem);

@@ -3,7 +3,7 @@
 #include "batch/common/exit_status.h"
 
 // ReadStat, which reads them, is had on Linux alone.
-int ScoreStatInput(TInput&, const TCommandLine&, TOutputStream&, std::string& problem) {
+int ScoreStatInput(TInput&, const TCommandLine&, TOutputStream&, const TReportFeed&, std::string& problem) {
   problem = "SPSS and Stata files are scored by sf36-score on Linux: save the file as CSV to score it here";
   return Unreadable;
 }

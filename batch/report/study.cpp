@@ -1,0 +1,193 @@
+#include "batch/report/study.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "batch/common/text.h"
+#include "scoring/items.h"
+#include "scoring/norm_based.h"
+#include "scoring/rand36_scales.h"
+#include "scoring/record_scores.h"
+#include "scoring/sf12_summaries.h"
+
+namespace {
+
+constexpr std::array<std::string_view, ScaleCount> StandardScales = {"PF", "RP", "BP", "GH", "VT", "SF", "RE", "MH"};
+constexpr std::array<std::string_view, Rand36Count> RandScales = {"RAND_PF",  "RAND_RP",  "RAND_RE",
+                                                                 "RAND_EF",  "RAND_EWB", "RAND_SF",
+                                                                 "RAND_PAIN", "RAND_GH", "RAND_HC"};
+
+double PowerOfTen(int exponent) {
+  double power = 1;
+  while (exponent-- > 0) power *= 10;
+  return power;
+}
+
+// Whether no scale reads any of the record's answers.
+bool NothingAnswered(const TResponses& record, TMethod method) {
+  static constexpr TResponses none{};
+  TResponses scored = record;
+  if (method == TMethod::Sf36) scored.Answer2 = 0;
+  return std::memcmp(&scored, &none, sizeof none) == 0;
+}
+
+}  // namespace
+
+void TAlpha::Add(const int* values) {
+  double total = 0;
+  for (int k = 0; k < items_; ++k) {
+    item_[static_cast<std::size_t>(k)].Add(values[k]);
+    total += values[k];
+  }
+  total_.Add(total);
+}
+
+std::optional<double> TAlpha::Value() const {
+  const auto totalSpread = total_.StandardDeviation();
+  if (!totalSpread || *totalSpread == 0) return std::nullopt;
+  double itemVariances = 0;
+  for (int k = 0; k < items_; ++k) itemVariances += std::pow(*item_[static_cast<std::size_t>(k)].StandardDeviation(), 2);
+  const double k = items_;
+  return k / (k - 1) * (1 - itemVariances / (*totalSpread * *totalSpread));
+}
+
+TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
+    : options_(options), grouped_(grouped), cases_(cases) {
+  if (options.Method == TMethod::Rand36) {
+    for (std::string_view name : RandScales) measures_.push_back({name, true, -1});
+    scales_ = Rand36Count;
+    return;
+  }
+  for (std::string_view name : StandardScales) measures_.push_back({name, true, -1});
+  scales_ = ::ScaleCount;
+  measures_.push_back({"PCS", false, 8});
+  measures_.push_back({"MCS", false, 9});
+  const int sf12 = options.NormBased ? 18 : 10;
+  if (options.Sf12) {
+    measures_.push_back({"PCS12", false, sf12});
+    measures_.push_back({"MCS12", false, sf12 + 1});
+  }
+}
+
+std::int64_t TStudy::Respondents() const {
+  std::int64_t respondents = 0;
+  for (const TGroupStats& group : groups_) respondents += group.Respondents;
+  return respondents;
+}
+
+TGroupStats& TStudy::GroupOf(std::string_view group, bool& added) {
+  for (std::size_t k = 0; k < keys_.size(); ++k)
+    if (keys_[k] == group) return groups_[k];
+  added = true;
+  keys_.emplace_back(group);
+  TGroupStats& stats = groups_.emplace_back();
+  stats.Unnamed = group.empty();
+  stats.Measures.resize(measures_.size());
+  if (options_.Method == TMethod::Sf36) {
+    stats.TScores.resize(::ScaleCount);
+    for (const TRecodedScale& scale : RecodedItems(TResponses{})) stats.Alphas.emplace_back(scale.Items);
+  } else {
+    for (int scale = 0; scale < Rand36Count; ++scale)
+      if (Rand36Items(scale).size() > 1) stats.Alphas.emplace_back(static_cast<int>(Rand36Items(scale).size()));
+  }
+  return stats;
+}
+
+bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TResponses& record,
+                           std::uint64_t invalidItems, const TRecordFigures& figures) {
+  if (!grouped_) group = {};
+  bool added = false;
+  if (keys_.size() == MostGroups && [&] {
+        for (const std::string& key : keys_)
+          if (key == group) return false;
+        return true;
+      }())
+    return false;
+  TGroupStats& stats = GroupOf(group, added);
+  if (added) stats.Name = std::string(group);
+  ++stats.Respondents;
+
+  const bool nothing = NothingAnswered(record, options_.Method);
+  const bool sf12Missing = !nothing && options_.Sf12 && !Sf12Summaries(record);
+  if (nothing) Count(TLineKind::NothingAnswered, line);
+  if (invalidItems != 0) Count(TLineKind::InvalidCells, line);
+  if (sf12Missing) Count(TLineKind::Sf12Missing, line);
+  reported_ += nothing || invalidItems != 0 || sf12Missing;
+  for (int item = 1; item <= ItemCount; ++item) {
+    ++stats.Codes[static_cast<std::size_t>(item)][ItemCode(record, item)];
+    stats.Invalid[static_cast<std::size_t>(item)] += (invalidItems >> item) & 1;
+  }
+
+  bool scored = false;
+  const auto add = [&](std::size_t measure, std::optional<double> value) {
+    if (!value) return;
+    stats.Measures[measure].Add(*value);
+    scored = true;
+  };
+  if (options_.Method == TMethod::Rand36) {
+    const TRand36Scores scores = ScoreRand36(record);
+    for (std::size_t k = 0; k < scores.size(); ++k)
+      add(k, scores[k] ? std::optional(scores[k]->Value()) : std::nullopt);
+    std::size_t alpha = 0;
+    for (int scale = 0; scale < Rand36Count; ++scale) {
+      const std::span<const int> items = Rand36Items(scale);
+      if (items.size() < 2) continue;
+      std::array<int, 10> values{};
+      bool whole = true;
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        const Code code = ItemCode(record, items[k]);
+        whole = whole && code != 0;
+        if (code != 0) values[k] = Rand36Recoded(items[k], code);
+      }
+      if (whole) stats.Alphas[alpha].Add(values.data());
+      ++alpha;
+    }
+  } else {
+    const TScaleScores scales = ScoreRecord(record);
+    const TZScores z = ZScores(scales);
+    for (std::size_t k = 0; k < scales.size(); ++k) {
+      add(k, scales[k] ? std::optional(scales[k]->Value()) : std::nullopt);
+      if (z[k]) stats.TScores[k].Add(50 + 10 * z[k]->Approximate);
+    }
+    const double unit = PowerOfTen(options_.Decimals);
+    for (std::size_t k = ::ScaleCount; k < measures_.size(); ++k) {
+      const auto& figure = figures.Scaled[static_cast<std::size_t>(measures_[k].Figure)];
+      add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
+    }
+    const auto recoded = RecodedItems(record);
+    for (std::size_t k = 0; k < recoded.size(); ++k) {
+      const TRecodedScale& scale = recoded[k];
+      bool whole = true;
+      for (int item = 0; item < scale.Items; ++item) whole = whole && scale.Hundredths[static_cast<std::size_t>(item)] >= 0;
+      if (whole) stats.Alphas[k].Add(scale.Hundredths.data());
+    }
+  }
+  scored_ += scored;
+  return true;
+}
+
+void TStudy::AddLine(TLineKind kind, std::int64_t line) {
+  Count(kind, line);
+  ++reported_;
+}
+
+void TStudy::Count(TLineKind kind, std::int64_t line) {
+  TLineCount& count = lines_[static_cast<std::size_t>(kind)];
+  ++count.Count;
+  if (count.First.size() < FirstLinesShown) count.First.push_back(line);
+}
+
+int GroupColumn(const std::vector<std::string>& names, std::string_view by) {
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (Trimmed(names[k]) == Trimmed(by)) return static_cast<int>(k);
+  return -1;
+}
+
+std::string NoGroupColumnProblem(std::string_view by) {
+  return "no column \"" + std::string(by) + "\" for --by: name a column of the header";
+}
+
+std::string TooManyGroupsProblem(std::string_view by, std::string_view group) {
+  return "column \"" + std::string(by) + "\" holds a " + std::to_string(MostGroups + 1) + "th group, \"" +
+         std::string(group) + "\": --by takes " + std::to_string(MostGroups) + " groups at the most";
+}
