@@ -36,3 +36,5 @@ TResult Score(const std::string& input, const std::string& arguments, const std:
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};
 }
+
+std::string NullDevice() { return Program.find(".exe") == std::string::npos ? "/dev/null" : "NUL"; }

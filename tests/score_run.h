@@ -21,3 +21,6 @@ std::ostream& operator<<(std::ostream& os, const TResult& r);
 
 // `environment`: assignments put before the command, such as "TMPDIR=/x".
 TResult Score(const std::string& input, const std::string& arguments = "", const std::string& environment = "");
+
+// The device that keeps nothing, as the program under test names it.
+std::string NullDevice();

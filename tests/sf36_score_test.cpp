@@ -621,3 +621,74 @@ TEST(Sf36Score, TheSf12SummariesAndTheRand36Scoring) {
     EXPECT_TRUE(refused.Err.starts_with("sf36-score: --")) << refused.Err;
   }
 }
+
+TEST(Sf36Score, TheReportBesideTheScores) {
+  const fs::path folder = Folder / "report";
+  fs::create_directories(folder);
+  const fs::path input = folder / "study.csv", scored = folder / "scored.csv", report = folder / "report.html";
+  std::string study = "site," + Header;
+  for (int id = 1; id <= 30; ++id) {
+    study += id % 3 ? "A," : "B,";
+    study += std::to_string(id) + "," + Example + "\n";
+  }
+  WriteFile(input, study);
+  const TResult plain = Score("", input.string());
+  EXPECT_EQ(plain.Status, 0);
+  // The scores as without the report, and the report beside them.
+  EXPECT_EQ(Score("", "-o " + scored.string() + " --report " + report.string() + " --language en " + input.string()),
+            (TResult{0, "", ""}));
+  EXPECT_EQ(ReadFile(scored), plain.Out);
+  const std::string page = ReadFile(report);
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">")) << page.substr(0, 100);
+  EXPECT_NE(page.find("<tr><th scope=\"row\">Respondents</th><td>30</td></tr>"), std::string::npos);
+  // The report alone; grouped, in Russian.
+  fs::remove(report);
+  EXPECT_EQ(Score("", "-o " + NullDevice() + " --report=" + report.string() + " --by site --language ru " + input.string()),
+            (TResult{0, "", ""}));
+  const std::string grouped = ReadFile(report);
+  EXPECT_NE(grouped.find("<caption>Группа: A</caption>"), std::string::npos);
+  EXPECT_NE(grouped.find("<caption>Группа: B</caption>"), std::string::npos);
+  EXPECT_NE(grouped.find("<tr data-stat=\"mean\"><th scope=\"row\">Среднее</th><td>95,0</td><td>100,0</td><td>61,0</td>"),
+            std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
+TEST(Sf36Score, AReportThatCannotBeWrittenIsRefusedFirst) {
+  const fs::path folder = Folder / "refused";
+  fs::create_directories(folder);
+  const fs::path input = folder / "study.csv", scored = folder / "scored.csv", report = folder / "report.html";
+  std::string study = "site," + Header;
+  for (int group = 1; group <= 13; ++group) {
+    study += 'g';
+    study += std::to_string(group) + ",1," + Example + "\n";
+  }
+  WriteFile(input, study);
+  WriteFile(scored, "as it was\n");
+  WriteFile(report, "as it was\n");
+  const struct {
+    const char* Name;
+    std::string Arguments, Message;
+  } cases[] = {
+      {"onto the input", "--report " + input.string(), "--report " + input.string() + " is the input: it would be overwritten"},
+      {"onto -o's file", "-o " + report.string() + " --report " + report.string(),
+       "--report " + report.string() + " is -o's file too: give each its own"},
+      {"into no folder", "--report " + (folder / "none" / "r.html").string(), "cannot write beside "},
+      {"a column the header lacks", "-o " + scored.string() + " --report " + report.string() + " --by clinic",
+       "no column \"clinic\" for --by: name a column of the header"},
+      {"a 13th group", "-o " + scored.string() + " --report " + report.string() + " --by site",
+       "column \"site\" holds a 13th group, \"g13\": --by takes 12 groups at the most"},
+      {"--by alone", "--by site", "--by goes with --report FILE"},
+      {"another language", "--report " + report.string() + " --language de", "--language takes ru or en"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TResult refused = Score("", c.Arguments + " " + input.string());
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_NE(refused.Err.find(c.Message), std::string::npos) << refused.Err;
+    EXPECT_EQ(ReadFile(scored), "as it was\n");
+    EXPECT_EQ(ReadFile(report), "as it was\n");
+    EXPECT_EQ(ReadFile(input), study);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+  }
+}

@@ -211,7 +211,8 @@ TEST(StatFile, AWriteThatFailsLeavesTheOutputAsItWas) {
 
 TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
   // Standard input that stops coming, its first bytes a Stata file's: the
-  // run is kept in a copy of the input, then ended by a signal.
+  // run is kept in a copy of the input, the scores and the report in files
+  // of their own, then ended by a signal.
   const fs::path temporary = Folder / "signalled", output = Folder / "signalled-out";
   fs::create_directories(temporary);
   fs::create_directories(output);
@@ -219,7 +220,8 @@ TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
   // A pipe held open by the script: the input neither ends nor comes on.
   const fs::path pipe = Folder / "signalled-pipe";
   const std::string command = "mkfifo " + pipe.string() + "; TMPDIR=" + temporary.string() + " " SF36_SCORE " -o " +
-                              (output / "scores.dta").string() + " <" + pipe.string() + " & pid=$!; exec 3>" +
+                              (output / "scores.dta").string() + " --report " + (output / "report.html").string() +
+                              " <" + pipe.string() + " & pid=$!; exec 3>" +
                               pipe.string() + "; cat " + (Folder / "head.dta").string() + " >&3; " +
                               "for _ in $(seq 200); do [ -n \"$(ls -A " + temporary.string() +
                               ")\" ] && break; sleep 0.05; done; kill -TERM $pid; wait $pid";
