@@ -20,7 +20,15 @@ bool IsOneOf(int item, std::initializer_list<int> items) {
   return false;
 }
 
-std::optional<TScore> Mean(const TResponses& record, std::initializer_list<int> items) {
+constexpr int PhysicalFunctioning[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, RolePhysical[] = {13, 14, 15, 16},
+              RoleEmotional[] = {17, 18, 19}, Energy[] = {23, 27, 29, 31}, EmotionalWellBeing[] = {24, 25, 26, 28, 30},
+              SocialFunctioning[] = {20, 32}, Pain[] = {21, 22}, GeneralHealth[] = {1, 33, 34, 35, 36},
+              HealthChange[] = {2};
+constexpr std::array<std::span<const int>, Rand36Count> ScaleItems = {
+    PhysicalFunctioning, RolePhysical, RoleEmotional,  Energy,       EmotionalWellBeing,
+    SocialFunctioning,   Pain,         GeneralHealth, HealthChange};
+
+std::optional<TScore> Mean(const TResponses& record, std::span<const int> items) {
   int sum = 0, answered = 0;
   for (int item : items) {
     const Code code = ItemCode(record, item);
@@ -43,16 +51,10 @@ int Rand36Recoded(int item, int code) {
   return FiveUp[code];  // 32, 33, 35
 }
 
-TRand36Scores ScoreRand36(const TResponses& r) {
+std::span<const int> Rand36Items(int scale) { return ScaleItems[static_cast<std::size_t>(scale)]; }
+
+TRand36Scores ScoreRand36(const TResponses& record) {
   TRand36Scores scores;
-  scores[RandPhysicalFunctioning] = Mean(r, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-  scores[RandRolePhysical] = Mean(r, {13, 14, 15, 16});
-  scores[RandRoleEmotional] = Mean(r, {17, 18, 19});
-  scores[RandEnergy] = Mean(r, {23, 27, 29, 31});
-  scores[RandEmotionalWellBeing] = Mean(r, {24, 25, 26, 28, 30});
-  scores[RandSocialFunctioning] = Mean(r, {20, 32});
-  scores[RandPain] = Mean(r, {21, 22});
-  scores[RandGeneralHealth] = Mean(r, {1, 33, 34, 35, 36});
-  scores[RandHealthChange] = Mean(r, {2});
+  for (int scale = 0; scale < Rand36Count; ++scale) scores[static_cast<std::size_t>(scale)] = Mean(record, Rand36Items(scale));
   return scores;
 }

@@ -4,6 +4,7 @@
 // least number of them (a scale with none answered is empty).
 #include <array>
 #include <optional>
+#include <span>
 
 #include "questionnaire/responses.h"
 #include "scoring/exact_score.h"
@@ -25,6 +26,9 @@ enum Rand36Index {
 using TRand36Scores = std::array<std::optional<TScore>, Rand36Count>;
 
 TRand36Scores ScoreRand36(const TResponses& record);
+
+// The items of each, as the SF-36 numbers them.
+std::span<const int> Rand36Items(int scale);
 
 // Item 1..36 recoded to 0-100; code 1 up to its list's length.
 int Rand36Recoded(int item, int code);

@@ -103,11 +103,14 @@ TScaleScores ScoreRecord(const TResponses& r) {
   return scores;
 }
 
-std::array<TRecodedScale, ScaleCount> RecodedItems(const TResponses& r) {
+TScaleScores ScoreRecord(const TResponses& r, TRecodedScales& recoded) {
   const std::array<TScaleSum, ScaleCount> sums = Sums(r);
-  std::array<TRecodedScale, ScaleCount> recoded;
-  for (int scale = 0; scale < ScaleCount; ++scale) recoded[scale] = sums[scale].Recoded;
-  return recoded;
+  TScaleScores scores;
+  for (int scale = 0; scale < ScaleCount; ++scale) {
+    scores[scale] = sums[scale].Scaled();
+    recoded[scale] = sums[scale].Recoded;
+  }
+  return scores;
 }
 
 int ItemsMissing(const TResponses& r) {

@@ -20,19 +20,27 @@ void Add(TRecordFigures& figures, const std::optional<Score>& score, int decimal
 
 TRecordFigures Rand36Figures(const TResponses& record, int decimals) {
   TRecordFigures figures;
-  for (const auto& scale : ScoreRand36(record)) Add(figures, scale, decimals);
+  const TRand36Scores scales = ScoreRand36(record);
+  for (std::size_t k = 0; k < scales.size(); ++k) {
+    Add(figures, scales[k], decimals);
+    figures.Exact[k] = scales[k];
+  }
   for (int item = 1; item <= ItemCount; ++item) figures.ItemsMissing += ItemCode(record, item) == 0;
   return figures;
 }
 
 }  // namespace
 
-TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options) {
+TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport) {
   if (options.Method == TMethod::Rand36) return Rand36Figures(record, options.Decimals);
   TRecordFigures figures;
-  const TScaleScores scales = ScoreRecord(record);
+  const TScaleScores scales = forReport ? ScoreRecord(record, figures.Recoded) : ScoreRecord(record);
   for (const auto& scale : scales) Add(figures, scale, options.Decimals);
   const TZScores z = ZScores(scales);
+  for (std::size_t k = 0; k < scales.size(); ++k) {
+    figures.Exact[k] = scales[k];
+    if (z[k]) figures.TScores[k] = 50 + 10 * z[k]->Approximate;
+  }
   Add(figures, PhysicalSummary(z), options.Decimals);
   Add(figures, MentalSummary(z), options.Decimals);
   if (options.NormBased)

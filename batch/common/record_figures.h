@@ -9,6 +9,8 @@
 
 #include "batch/common/score_options.h"
 #include "questionnaire/responses.h"
+#include "scoring/exact_score.h"
+#include "scoring/record_scores.h"
 
 // The eight scales, PCS and MCS, the eight T-scores and the SF-12's two at
 // the most; RAND's nine.
@@ -18,9 +20,14 @@ struct TRecordFigures {
   std::array<std::optional<std::int64_t>, MostFigures> Scaled;
   int Count = 0;
   int ItemsMissing = 0;
+  // The scales before rounding, for a study's report: exact (the standard
+  // eight, or RAND's nine), and the standard ones' T-scores.
+  std::array<std::optional<TScore>, 9> Exact;
+  std::array<std::optional<double>, 8> TScores;
+  TRecodedScales Recoded;  // the standard scales' items, where asked for
 };
 
-TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options);
+TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport = false);
 
 // What is reported of the record as a whole, after its cells: that no
 // scale reads any of its answers, or else which of the SF-12's items it

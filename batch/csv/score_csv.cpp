@@ -258,7 +258,7 @@ void WriteRecord(TRun& run) {
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
     if (const std::string problem = RecordProblem(run.Record, run.Options); !problem.empty()) [[unlikely]]
       run.Note(problem);
-    const TRecordFigures figures = RecordFigures(run.Record, run.Options);
+    const TRecordFigures figures = RecordFigures(run.Record, run.Options, run.Report.Study != nullptr);
     if (run.Report.Study) [[unlikely]]
       if (!AddToStudy(run, figures)) return;
     AppendScores(run, figures);

@@ -5,7 +5,6 @@
 
 #include "batch/common/text.h"
 #include "scoring/items.h"
-#include "scoring/norm_based.h"
 #include "scoring/rand36_scales.h"
 #include "scoring/record_scores.h"
 #include "scoring/sf12_summaries.h"
@@ -34,21 +33,29 @@ bool NothingAnswered(const TResponses& record, TMethod method) {
 }  // namespace
 
 void TAlpha::Add(const int* values) {
-  double total = 0;
-  for (int k = 0; k < items_; ++k) {
-    item_[static_cast<std::size_t>(k)].Add(values[k]);
+  std::int64_t total = 0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) {
+    sum_[k] += values[k];
+    squares_[k] += std::int64_t{values[k]} * values[k];
     total += values[k];
   }
-  total_.Add(total);
+  ++count_;
+  totalSum_ += total;
+  totalSquares_ += total * total;
 }
 
 std::optional<double> TAlpha::Value() const {
-  const auto totalSpread = total_.StandardDeviation();
-  if (!totalSpread || *totalSpread == 0) return std::nullopt;
-  double itemVariances = 0;
-  for (int k = 0; k < items_; ++k) itemVariances += std::pow(*item_[static_cast<std::size_t>(k)].StandardDeviation(), 2);
+  if (count_ < 2) return std::nullopt;
+  // n (n - 1) times each variance, in whole numbers.
+  const auto spread = [&](std::int64_t sum, std::int64_t squares) {
+    return static_cast<double>(count_) * static_cast<double>(squares) - static_cast<double>(sum) * static_cast<double>(sum);
+  };
+  const double total = spread(totalSum_, totalSquares_);
+  if (total == 0) return std::nullopt;
+  double items = 0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) items += spread(sum_[k], squares_[k]);
   const double k = items_;
-  return k / (k - 1) * (1 - itemVariances / (*totalSpread * *totalSpread));
+  return k / (k - 1) * (1 - items / total);
 }
 
 TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
@@ -84,8 +91,10 @@ TGroupStats& TStudy::GroupOf(std::string_view group, bool& added) {
   stats.Unnamed = group.empty();
   stats.Measures.resize(measures_.size());
   if (options_.Method == TMethod::Sf36) {
-    stats.TScores.resize(::ScaleCount);
-    for (const TRecodedScale& scale : RecodedItems(TResponses{})) stats.Alphas.emplace_back(scale.Items);
+    stats.TScores.assign(::ScaleCount, TMoments(50));
+    TRecodedScales recoded;
+    ScoreRecord(TResponses{}, recoded);
+    for (const TRecodedScale& scale : recoded) stats.Alphas.emplace_back(scale.Items);
   } else {
     for (int scale = 0; scale < Rand36Count; ++scale)
       if (Rand36Items(scale).size() > 1) stats.Alphas.emplace_back(static_cast<int>(Rand36Items(scale).size()));
@@ -113,10 +122,12 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
   if (invalidItems != 0) Count(TLineKind::InvalidCells, line);
   if (sf12Missing) Count(TLineKind::Sf12Missing, line);
   reported_ += nothing || invalidItems != 0 || sf12Missing;
-  for (int item = 1; item <= ItemCount; ++item) {
-    ++stats.Codes[static_cast<std::size_t>(item)][ItemCode(record, item)];
-    stats.Invalid[static_cast<std::size_t>(item)] += (invalidItems >> item) & 1;
-  }
+  // The record holds the 36 codes in item order, a byte each.
+  std::array<Code, ItemCount> codes;
+  std::memcpy(codes.data(), &record, sizeof codes);
+  for (std::size_t item = 1; item <= codes.size(); ++item) ++stats.Codes[item][codes[item - 1]];
+  if (invalidItems != 0) [[unlikely]]
+    for (std::size_t item = 1; item <= codes.size(); ++item) stats.Invalid[item] += (invalidItems >> item) & 1;
 
   bool scored = false;
   const auto add = [&](std::size_t measure, std::optional<double> value) {
@@ -124,10 +135,9 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
     stats.Measures[measure].Add(*value);
     scored = true;
   };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(scales_); ++k)
+    add(k, figures.Exact[k] ? std::optional(figures.Exact[k]->Value()) : std::nullopt);
   if (options_.Method == TMethod::Rand36) {
-    const TRand36Scores scores = ScoreRand36(record);
-    for (std::size_t k = 0; k < scores.size(); ++k)
-      add(k, scores[k] ? std::optional(scores[k]->Value()) : std::nullopt);
     std::size_t alpha = 0;
     for (int scale = 0; scale < Rand36Count; ++scale) {
       const std::span<const int> items = Rand36Items(scale);
@@ -135,7 +145,7 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
       std::array<int, 10> values{};
       bool whole = true;
       for (std::size_t k = 0; k < items.size(); ++k) {
-        const Code code = ItemCode(record, items[k]);
+        const Code code = codes[static_cast<std::size_t>(items[k] - 1)];
         whole = whole && code != 0;
         if (code != 0) values[k] = Rand36Recoded(items[k], code);
       }
@@ -143,18 +153,14 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
       ++alpha;
     }
   } else {
-    const TScaleScores scales = ScoreRecord(record);
-    const TZScores z = ZScores(scales);
-    for (std::size_t k = 0; k < scales.size(); ++k) {
-      add(k, scales[k] ? std::optional(scales[k]->Value()) : std::nullopt);
-      if (z[k]) stats.TScores[k].Add(50 + 10 * z[k]->Approximate);
-    }
+    for (std::size_t k = 0; k < figures.TScores.size(); ++k)
+      if (figures.TScores[k]) stats.TScores[k].Add(*figures.TScores[k]);
     const double unit = PowerOfTen(options_.Decimals);
     for (std::size_t k = ::ScaleCount; k < measures_.size(); ++k) {
       const auto& figure = figures.Scaled[static_cast<std::size_t>(measures_[k].Figure)];
       add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
     }
-    const auto recoded = RecodedItems(record);
+    const TRecodedScales& recoded = figures.Recoded;
     for (std::size_t k = 0; k < recoded.size(); ++k) {
       const TRecodedScale& scale = recoded[k];
       bool whole = true;

@@ -27,19 +27,21 @@ struct TMeasure {
   int Figure;             // its place in the record's figures, for a summary; -1 for a scale
 };
 
-// Cronbach's alpha of a scale's items, over the respondents who answered all of them.
+// Cronbach's alpha of a scale's items, over the respondents who answered
+// all of them: whole-number sums of the recoded values, exact.
 class TAlpha {
  public:
   explicit TAlpha(int items = 0) : items_(items) {}
   void Add(const int* values);
   int Items() const { return items_; }
-  std::int64_t Count() const { return total_.Count(); }
+  std::int64_t Count() const { return count_; }
   std::optional<double> Value() const;
 
  private:
   int items_;
-  std::array<TMoments, 10> item_;
-  TMoments total_;
+  std::int64_t count_ = 0;
+  std::array<std::int64_t, 10> sum_{}, squares_{};
+  std::int64_t totalSum_ = 0, totalSquares_ = 0;
 };
 
 struct TGroupStats {

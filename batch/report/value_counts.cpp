@@ -1,29 +1,29 @@
 #include "batch/report/value_counts.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace {
-
-void AddMoment(std::int64_t& count, double& mean, double& squares, double value) {
-  ++count;
-  const double delta = value - mean;
-  mean += delta / static_cast<double>(count);
-  squares += delta * (value - mean);
+const std::vector<std::pair<double, std::int64_t>>& TValueCounts::Sorted() const {
+  if (sorted_.empty()) {
+    sorted_.assign(counts_.begin(), counts_.end());
+    std::sort(sorted_.begin(), sorted_.end());
+  }
+  return sorted_;
 }
 
-std::optional<double> Spread(std::int64_t count, double squares) {
-  if (count < 2) return std::nullopt;
-  return std::sqrt(squares / static_cast<double>(count - 1));
+double TValueCounts::Mean() const {
+  double sum = 0;
+  for (const auto& [value, count] : Sorted()) sum += value * static_cast<double>(count);
+  return sum / static_cast<double>(count_);
 }
 
-}  // namespace
-
-void TValueCounts::Add(double value) {
-  ++counts_[value];
-  AddMoment(count_, mean_, squares_, value);
+std::optional<double> TValueCounts::StandardDeviation() const {
+  if (count_ < 2) return std::nullopt;
+  const double mean = Mean();
+  double squares = 0;
+  for (const auto& [value, count] : Sorted()) squares += (value - mean) * (value - mean) * static_cast<double>(count);
+  return std::sqrt(squares / static_cast<double>(count_ - 1));
 }
-
-std::optional<double> TValueCounts::StandardDeviation() const { return Spread(count_, squares_); }
 
 std::int64_t TValueCounts::CountOf(double value) const {
   const auto found = counts_.find(value);
@@ -32,11 +32,11 @@ std::int64_t TValueCounts::CountOf(double value) const {
 
 double TValueCounts::OrderStatistic(std::int64_t k) const {
   std::int64_t below = 0;
-  for (const auto& [value, count] : counts_) {
+  for (const auto& [value, count] : Sorted()) {
     below += count;
     if (k < below) return value;
   }
-  return counts_.rbegin()->first;
+  return Sorted().back().first;
 }
 
 double TValueCounts::Quantile(double p) const {
@@ -47,6 +47,8 @@ double TValueCounts::Quantile(double p) const {
   return lower + (h - static_cast<double>(low)) * (OrderStatistic(low + 1) - lower);
 }
 
-void TMoments::Add(double value) { AddMoment(count_, mean_, squares_, value); }
-
-std::optional<double> TMoments::StandardDeviation() const { return Spread(count_, squares_); }
+std::optional<double> TMoments::StandardDeviation() const {
+  if (count_ < 2) return std::nullopt;
+  const double n = static_cast<double>(count_);
+  return std::sqrt(std::max(0.0, (squares_ - sum_ * sum_ / n) / (n - 1)));
+}

@@ -3,40 +3,72 @@
 // one: a scale takes a finite set of exact values, a summary the values it
 // is printed as, so memory stays flat however many respondents there are.
 #include <cstdint>
-#include <map>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class TValueCounts {
  public:
-  void Add(double value);
+  void Add(double value) {
+    // Runs of one value are common (100 for a healthy sample): the last one's count is kept at hand.
+    if (last_ == nullptr || value != lastValue_) {
+      last_ = &counts_[value];
+      lastValue_ = value;
+    }
+    ++*last_;
+    ++count_;
+    sorted_.clear();
+  }
   std::int64_t Count() const { return count_; }
-  double Mean() const { return mean_; }
+  double Mean() const;
   // With n - 1 in the denominator; none below two values.
   std::optional<double> StandardDeviation() const;
   // As R's default quantile (type 7): linear between order statistics.
   double Quantile(double p) const;
-  double Minimum() const { return counts_.begin()->first; }
-  double Maximum() const { return counts_.rbegin()->first; }
+  double Minimum() const { return Sorted().front().first; }
+  double Maximum() const { return Sorted().back().first; }
   std::int64_t CountOf(double value) const;
 
  private:
+  const std::vector<std::pair<double, std::int64_t>>& Sorted() const;
   // The k-th smallest value, from 0.
   double OrderStatistic(std::int64_t k) const;
 
-  std::map<double, std::int64_t> counts_;
+  // The value's bits mixed: std::hash<double> hashes bytes, a cost on every respondent.
+  struct THash {
+    std::size_t operator()(double value) const {
+      std::uint64_t bits;
+      std::memcpy(&bits, &value, sizeof bits);
+      bits *= 0x9E3779B97F4A7C15u;
+      return static_cast<std::size_t>(bits ^ (bits >> 32));
+    }
+  };
+  std::unordered_map<double, std::int64_t, THash> counts_;
+  std::int64_t* last_ = nullptr;
+  double lastValue_ = 0;
   std::int64_t count_ = 0;
-  double mean_ = 0, squares_ = 0;  // Welford's running mean and sum of squared deviations
+  mutable std::vector<std::pair<double, std::int64_t>> sorted_;  // made when first asked for
 };
 
-// The mean and its spread alone, for figures whose quantiles are not shown.
+// The mean and its spread alone, for figures whose quantiles are not shown:
+// sums taken about `origin`, near the values, so that the spread keeps its digits.
 class TMoments {
  public:
-  void Add(double value);
+  explicit TMoments(double origin = 0) : origin_(origin) {}
+  void Add(double value) {
+    const double d = value - origin_;
+    ++count_;
+    sum_ += d;
+    squares_ += d * d;
+  }
   std::int64_t Count() const { return count_; }
-  double Mean() const { return mean_; }
+  double Mean() const { return origin_ + sum_ / static_cast<double>(count_); }
   std::optional<double> StandardDeviation() const;
 
  private:
+  double origin_;
   std::int64_t count_ = 0;
-  double mean_ = 0, squares_ = 0;
+  double sum_ = 0, squares_ = 0;
 };

@@ -251,7 +251,7 @@ int EndCase(TStatRun& run) {
     run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
     run.Dictionary.Rows = run.Case + 1;
   } else {
-    const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score);
+    const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score, run.Options.Report.Study != nullptr);
     if (TStudy* study = run.Options.Report.Study;
         study && !study->AddRespondent(run.Case + 1, run.Group, run.Record, run.InvalidItems, figures)) {
       run.Stop(TooManyGroupsProblem(run.Options.Report.By, run.Group));
