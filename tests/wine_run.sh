@@ -16,4 +16,8 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
   [ -f "$WINEPREFIX/.made" ] || "$here/wine_prefix.sh" "$WINEPREFIX"
   exec {lock}>&-
 fi
+# For a long run of short programs, a server that outlives each one by
+# SF36_WINESERVER_PERSIST seconds: one that shuts down just as the next
+# program connects resets it ("wine client error ... recvmsg").
+if [ -n "${SF36_WINESERVER_PERSIST:-}" ]; then wineserver -p"$SF36_WINESERVER_PERSIST" 2>/dev/null || true; fi
 exec wine "$@"
