@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/score_run.h"
@@ -651,6 +652,15 @@ TEST(Sf36Score, TheReportBesideTheScores) {
   EXPECT_NE(grouped.find("<tr data-stat=\"mean\"><th scope=\"row\">Среднее</th><td>95,0</td><td>100,0</td><td>61,0</td>"),
             std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+  // The other scorings' scales and summaries, named as the output names them.
+  for (const auto& [options, shown, absent] :
+       {std::tuple{"--sf12", "data-measure=\"PCS12\"", "RAND_"}, std::tuple{"--method rand36", "data-measure=\"RAND_PAIN\"", "data-measure=\"PCS\""}}) {
+    SCOPED_TRACE(options);
+    EXPECT_EQ(Score("", std::string(options) + " -o " + NullDevice() + " --report " + report.string() + " " + input.string()).Status, 0);
+    const std::string other = ReadFile(report);
+    EXPECT_NE(other.find(shown), std::string::npos);
+    EXPECT_EQ(other.find(absent), std::string::npos);
+  }
 }
 
 TEST(Sf36Score, AReportThatCannotBeWrittenIsRefusedFirst) {

@@ -194,6 +194,20 @@ TEST(StatFile, DamagedFilesLeaveNoOutput) {
   }
 }
 
+TEST(StatFile, AReportOfAStataFileCountsItsCases) {
+  std::vector<TCase> cases;
+  for (int id = 1; id <= 40; ++id) cases.push_back({id % 2 ? 1 : 2, Codes(Example)});
+  cases[3].Items[0] = 7;
+  const fs::path report = Folder / "stata-report.html";
+  const TResult result = Score(StataFile(cases, 118), "-o /dev/null --report " + report.string() + " --by id --language en");
+  EXPECT_EQ(result.Status, 1) << result;
+  const std::string page = ReadFile(report);
+  EXPECT_NE(page.find("<tr><th scope=\"row\">Cases read</th><td>40</td></tr>"), std::string::npos);
+  EXPECT_NE(page.find("<caption>Group: 1</caption>"), std::string::npos);
+  EXPECT_NE(page.find("<caption>Group: 2</caption>"), std::string::npos);
+  EXPECT_NE(page.find("<td>1</td><td>4</td></tr>"), std::string::npos) << "case 4's invalid cell, counted once";
+}
+
 TEST(StatFile, AWriteThatFailsLeavesTheOutputAsItWas) {
   std::vector<TCase> cases;
   for (int id = 1; id <= 3000; ++id) cases.push_back({id, Codes(Example)});
