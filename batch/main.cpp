@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,13 @@ std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs&
   return OpenOutputFile(outputs.Report, line.Report);
 }
 
+std::string Today() {
+  const std::tm now = LocalTime(std::time(nullptr));
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &now);
+  return text;
+}
+
 TLanguage ReportLanguage(const TCommandLine& line) {
   if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
   return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
@@ -86,7 +94,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, LocalDate(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // Both whole before either takes its name.

@@ -623,16 +623,28 @@ TEST(Sf36Score, TheSf12SummariesAndTheRand36Scoring) {
   }
 }
 
-TEST(Sf36Score, TheReportBesideTheScores) {
-  const fs::path folder = Folder / "report";
-  fs::create_directories(folder);
-  const fs::path input = folder / "study.csv", scored = folder / "scored.csv", report = folder / "report.html";
-  std::string study = "site," + Header;
-  for (int id = 1; id <= 30; ++id) {
-    study += id % 3 ? "A," : "B,";
-    study += std::to_string(id) + "," + Example + "\n";
+namespace {
+
+// A folder of its own with a study of the worked example in `groups`
+// (cycled over 30 respondents, or one respondent each), and where its
+// scores and its report go.
+struct TStudyFiles {
+  fs::path Folder, Input, Scored, Report;
+  std::string Study = "site," + Header;
+  TStudyFiles(const std::string& name, const std::vector<std::string>& groups, bool cycled)
+      : Folder(::Folder / name), Input(Folder / "study.csv"), Scored(Folder / "scored.csv"), Report(Folder / "report.html") {
+    fs::create_directories(Folder);
+    for (std::size_t k = 0; k < (cycled ? 30 : groups.size()); ++k)
+      Study += groups[k % groups.size()] + "," + std::to_string(k + 1) + "," + Example + "\n";
+    WriteFile(Input, Study);
   }
-  WriteFile(input, study);
+};
+
+}  // namespace
+
+TEST(Sf36Score, TheReportBesideTheScores) {
+  const TStudyFiles files("report", {"A", "A", "B"}, true);
+  const fs::path &folder = files.Folder, &input = files.Input, &scored = files.Scored, &report = files.Report;
   const TResult plain = Score("", input.string());
   EXPECT_EQ(plain.Status, 0);
   // The scores as without the report, and the report beside them.
@@ -664,15 +676,11 @@ TEST(Sf36Score, TheReportBesideTheScores) {
 }
 
 TEST(Sf36Score, AReportThatCannotBeWrittenIsRefusedFirst) {
-  const fs::path folder = Folder / "refused";
-  fs::create_directories(folder);
-  const fs::path input = folder / "study.csv", scored = folder / "scored.csv", report = folder / "report.html";
-  std::string study = "site," + Header;
-  for (int group = 1; group <= 13; ++group) {
-    study += 'g';
-    study += std::to_string(group) + ",1," + Example + "\n";
-  }
-  WriteFile(input, study);
+  std::vector<std::string> groups;
+  for (int group = 1; group <= 13; ++group) groups.push_back(std::to_string(group).insert(0, 1, 'g'));
+  const TStudyFiles files("refused", groups, false);
+  const fs::path &folder = files.Folder, &input = files.Input, &scored = files.Scored, &report = files.Report;
+  const std::string& study = files.Study;
   WriteFile(scored, "as it was\n");
   WriteFile(report, "as it was\n");
   const struct {

@@ -2,6 +2,7 @@
 // What sf36-score needs of the operating system beyond the C library, in
 // UTF-8 on every system: its arguments, its files and its messages.
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // The system's device that takes any output and keeps none (/dev/null, NUL).
 bool IsNullDevice(const std::string& path);
 
-// Today in the local time, as YYYY-MM-DD.
-std::string LocalDate();
+// The time in the local time zone.
+std::tm LocalTime(std::time_t time);
 
 // Whether the user's language is Russian: on POSIX the first of LC_ALL,
 // LC_MESSAGES and LANG that is set, on Windows the user's interface language.

@@ -27,13 +27,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 bool IsNullDevice(const std::string& path) { return path == "/dev/null"; }
 
-std::string LocalDate() {
-  const std::time_t now = std::time(nullptr);
+std::tm LocalTime(std::time_t time) {
   std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
+  localtime_r(&time, &local);
+  return local;
 }
 
 bool UserLanguageIsRussian() {

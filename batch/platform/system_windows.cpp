@@ -79,13 +79,10 @@ bool IsNullDevice(const std::string& path) {
   return upper == "NUL" || upper == "\\\\.\\NUL";
 }
 
-std::string LocalDate() {
-  const std::time_t now = std::time(nullptr);
+std::tm LocalTime(std::time_t time) {
   std::tm local{};
-  localtime_s(&local, &now);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-  return text;
+  localtime_s(&local, &time);
+  return local;
 }
 
 bool UserLanguageIsRussian() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN; }

@@ -12,12 +12,15 @@
 //   window_probe version EXE  the file's version, description and product
 //                           name from its version resource, and the sizes
 //                           of its icon resource 1 that Windows finds
+//   window_probe serve      the above, one a line from standard input, each
+//                           answer ended by a line of \x1e and its status
 // Exit status 1 where no window is found.
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -84,15 +87,8 @@ int Version(const wchar_t* file) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  _setmode(_fileno(stdout), _O_BINARY);
-  const std::string what = argc > 1 ? argv[1] : "";
-  if (what == "version" && argc > 2) {
-    const std::string file = argv[2];
-    return Version(std::wstring(file.begin(), file.end()).c_str());
-  }
+int Look(const std::string& what, const std::string& file) {
+  if (what == "version" && !file.empty()) return Version(std::wstring(file.begin(), file.end()).c_str());
   HWND window = FindWindowW(L"TForm1", nullptr);
   if (!window) return 1;
   if (what == "title") {
@@ -131,6 +127,26 @@ int main(int argc, char** argv) {
                 outer.right - outer.left, outer.bottom - outer.top, GetDpiForWindow(window));
   } else {
     return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  const std::string what = argc > 1 ? argv[1] : "";
+  if (what != "serve") return Look(what, argc > 2 ? argv[2] : "");
+  // One process for a whole session: a busy machine takes longer to start
+  // Wine's process than to look.
+  char line[1024];
+  while (std::fgets(line, sizeof line, stdin)) {
+    std::string command(line, std::strcspn(line, "\r\n"));
+    const std::size_t space = command.find(' ');
+    const std::string file = space == std::string::npos ? "" : command.substr(space + 1);
+    const int status = Look(command.substr(0, space), file);
+    std::printf("\x1e%d\n", status);
+    std::fflush(stdout);
   }
   return 0;
 }

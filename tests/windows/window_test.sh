@@ -23,12 +23,42 @@ work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; cat "$errors" >&2; exit 1; }
 source "$here/../x_session.sh"
 start_x_session openbox
-trap 'kill $wm $xvfb 2>/dev/null || true; set_dpi 96; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop_probe; kill $wm $xvfb 2>/dev/null || true; set_dpi 96; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-probe() { "$wine_run" "$prefix" "$probe" "$@" | tr -d '\r'; }
+# The probe serves every look of a density's windows: a Wine process for
+# each costs a busy machine more than the look itself.
+mkfifo "$work/ask" "$work/told"
+probe_pid=""
+start_probe() {
+  "$wine_run" "$prefix" "$probe" serve <"$work/ask" >"$work/told" &
+  probe_pid=$!
+  exec {ask}>"$work/ask" {told}<"$work/told"
+}
+stop_probe() {
+  [ -n "$probe_pid" ] || return 0
+  exec {ask}>&- {told}<&-
+  wait "$probe_pid" || true
+  probe_pid=""
+}
+# The whole answer is read before any is written out, so that a reader that
+# stops early leaves none of it for the next look.
+probe() {
+  local line answer=""
+  printf '%s\n' "$*" >&"$ask"
+  while IFS= read -r line <&"$told"; do
+    line=${line%$'\r'}
+    if [[ "$line" == $'\x1e'* ]]; then
+      printf '%s' "$answer"
+      return "${line#$'\x1e'}"
+    fi
+    answer+="$line"$'\n'
+  done
+  fail "the probe ended"
+}
 # Wine's screen density, as winecfg sets it; read when Wine starts.
 set_dpi() {
   local key
+  stop_probe
   for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
     "$wine_run" "$prefix" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   done
@@ -55,8 +85,11 @@ placed() {
 # Keys go to the X focus, which Wine takes only once it has handled
 # openbox's offer of it.
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; }
+# The program without the probe's pipes, whose input the probe sees end
+# only once no one else holds it.
+sf36_alone() { exec "$wine_run" "$prefix" "$sf36" {ask}>&- {told}<&-; }
 open_window() {
-  start_window "$wine_run" "$prefix" "$sf36"
+  start_window sf36_alone
   await focused || fail "the window never had the keyboard focus: $(xdotool getwindowfocus 2>&1)"
 }
 # The window with the window manager's frame, once placed and painted: the
@@ -154,6 +187,7 @@ example=(2 3 2 3 3 3 3 3 3 3 3 3 2 2 2 2 1 2 2 2 4 1 3 5 6 2 3 5 4 3 4 3 4 2 4 2
 
 for dpi in 96 144 192; do
   set_dpi "$dpi"
+  start_probe
   open_window
   read -r cw ch ox oy ow oh got < <(probe geometry)
   [ "$got" = "$dpi" ] || fail "the window runs at $got dots per inch, not $dpi"
@@ -174,6 +208,7 @@ for dpi in 96 144 192; do
   echo "$dpi dots per inch: client $cw x $ch, outer $ow x $oh at $ox, $oy"
 done
 set_dpi 96
+start_probe
 
 # Next only after an answer: neither Enter nor a click where Next stands
 # leaves screen 1; then the worked example by keys.
@@ -196,7 +231,7 @@ close_expect_zero "on the results"
 echo "worked example by keys: $figures, title \"$title\""
 
 # The worked example by mouse, as a person clicks.
-start_window "$wine_run" "$prefix" "$sf36"
+start_window sf36_alone
 for screen in $(seq 0 35); do answer "$screen" "${example[$screen]}"; done
 figures=$(memo_figures)
 [ "$figures" = "77 95 100 67 63 61 60 80" ] || fail "the worked example by mouse shows $figures"
