@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,8 +12,8 @@ class TValueCounts {
  public:
   void Add(double value) {
     // Runs of one value are common (100 for a healthy sample): the last one's count is kept at hand.
-    if (last_ == nullptr || value != lastValue_) {
-      last_ = &counts_[value];
+    if (last_ == nullptr || value != lastValue_) [[unlikely]] {
+      last_ = &CountFor(value);
       lastValue_ = value;
     }
     ++*last_;
@@ -32,20 +31,20 @@ class TValueCounts {
   std::int64_t CountOf(double value) const;
 
  private:
+  // An open-addressed table of the values seen, found by their bits mixed:
+  // a lookup on every respondent, so kept to a few instructions.
+  struct TSlot {
+    double Value = 0;
+    std::int64_t Count = -1;  // -1: empty
+  };
+  std::int64_t& CountFor(double value);
+  std::size_t SlotOf(double value) const;
   const std::vector<std::pair<double, std::int64_t>>& Sorted() const;
   // The k-th smallest value, from 0.
   double OrderStatistic(std::int64_t k) const;
 
-  // The value's bits mixed: std::hash<double> hashes bytes, a cost on every respondent.
-  struct THash {
-    std::size_t operator()(double value) const {
-      std::uint64_t bits;
-      std::memcpy(&bits, &value, sizeof bits);
-      bits *= 0x9E3779B97F4A7C15u;
-      return static_cast<std::size_t>(bits ^ (bits >> 32));
-    }
-  };
-  std::unordered_map<double, std::int64_t, THash> counts_;
+  std::vector<TSlot> slots_ = std::vector<TSlot>(64);
+  std::size_t used_ = 0;
   std::int64_t* last_ = nullptr;
   double lastValue_ = 0;
   std::int64_t count_ = 0;
