@@ -118,7 +118,7 @@ struct TWriter {
       Out += "</tr>\n";
     };
     const auto shown = [&](auto figure) {
-      return [this, figure](std::size_t, const TValueCounts& v) { return v.Count() == 0 ? std::string("—") : figure(v); };
+      return [figure](std::size_t, const TValueCounts& v) { return v.Count() == 0 ? std::string("—") : figure(v); };
     };
     const auto interval = [&](const TValueCounts& v, double sign) {
       const auto sd = v.StandardDeviation();
