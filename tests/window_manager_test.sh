@@ -65,8 +65,12 @@ for screen in $(seq 1 37); do
     [ "$(window_geometry)" = "$first" ] || fail "the window moved or resized: $(window_geometry), was $first"
   fi
   if [ "$screen" -eq 37 ]; then
-    sleep 0.3
-    title=$(xdotool getwindowname "$win")
+    # The clicks are handled in order, however long a busy machine takes over them.
+    for _ in $(seq 1200); do
+      title=$(xdotool getwindowname "$win")
+      [[ "$title" == *" - Результаты" ]] && break
+      sleep 0.05
+    done
     [[ "$title" == *" - Результаты" ]] || fail "no results after 36 screens: '$title'"
   fi
   close_and_expect_zero "$screen"

@@ -23,7 +23,7 @@ work=$(mktemp -d)
 fail() { echo "FAIL: $*" >&2; cat "$errors" >&2; exit 1; }
 source "$here/../x_session.sh"
 start_x_session openbox
-trap 'stop_probe; kill $wm $xvfb 2>/dev/null || true; set_dpi 96; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $wm $xvfb 2>/dev/null || true; stop_probe; set_dpi 96; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The probe serves every look of a density's windows: a Wine process for
 # each costs a busy machine more than the look itself.
@@ -57,17 +57,20 @@ probe() {
 }
 # Wine's screen density, as winecfg sets it; read when Wine starts.
 set_dpi() {
-  local key
+  local key said
   stop_probe
   for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
-    "$wine_run" "$prefix" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    said=$("$wine_run" "$prefix" reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f 2>&1) ||
+      fail "Wine's reg did not set $key to $1 dots per inch: $said"
   done
   WINEPREFIX=$prefix wineserver -w
 }
-# Until the command succeeds, for a minute and more at most: a busy machine
-# delays Wine by seconds.
+# Looks 0.05 s apart, for a minute and more in all: a busy machine delays
+# Wine by seconds.
+patience=1200
+# Until the command succeeds.
 await() {
-  for _ in $(seq 600); do
+  for _ in $(seq $patience); do
     "$@" && return 0
     sleep 0.05
   done
@@ -131,7 +134,7 @@ expected_figures() {
 # Once the results are up: keys and clicks are still being handled when they are sent.
 memo_figures() {
   local figures=""
-  for _ in $(seq 600); do
+  for _ in $(seq $patience); do
     figures=$(probe memo | sed -n '2,9p' | sed -n 's/.*=  //p' | tr '\n' ' ' | sed 's/ $//')
     [ "$(wc -w <<<"$figures")" = 8 ] && break
     sleep 0.05
@@ -149,7 +152,7 @@ wait_screen() { await screen_begins "$1"; }
 # The screen once it no longer reads $1.
 screen_after() {
   local now
-  for _ in $(seq 600); do
+  for _ in $(seq $patience); do
     now=$(screen_text)
     [ "$now" != "$1" ] && { printf '%s\n' "$now"; return 0; }
     sleep 0.05
@@ -172,7 +175,7 @@ interview_by_keys() {
 # program's handling of one event and the next, so the screen is whole.
 results_title() {
   local title=""
-  for _ in $(seq 600); do
+  for _ in $(seq $patience); do
     title=$(probe title)
     [[ "$title" == *" - Результаты" ]] && break
     sleep 0.05
