@@ -119,8 +119,8 @@ HWND CreateFormWindow(TForm* form) {
 
 RECT Frame(HWND window) {
   RECT frame{0, 0, 0, 0};
-  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), static_cast<UINT>(DpiOf(window)));
+  AdjustWindowRectAtDpi(frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
+                        static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), DpiOf(window));
   return frame;
 }
 
@@ -147,7 +147,7 @@ void TForm::SetIcon(const char* const*) {
   HWND window = HwndOf(this);
   const int dpi = DpiOf(window);
   for (auto [which, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
-    const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(dpi));
+    const int size = SystemMetricAtDpi(metric, dpi);
     HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
     if (icon) SendMessageW(window, WM_SETICON, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(icon));
   }

@@ -77,9 +77,55 @@ void ForwardToWindow(HWND groupBox) {
       SetWindowLongPtrW(groupBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProcedure)));
 }
 
+namespace {
+
+// A function of a system DLL, or null where this Windows has none.
+template <class Function>
+Function* Lookup(const wchar_t* library, const char* name) {
+  HMODULE module = GetModuleHandleW(library);
+  if (!module) module = LoadLibraryW(library);
+  return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+using TGetDpiForWindow = UINT WINAPI(HWND);
+using TGetDpiForMonitor = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
+using TAdjustWindowRectExForDpi = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+using TGetSystemMetricsForDpi = int WINAPI(int, UINT);
+
+int SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+}  // namespace
+
 int DpiOf(HWND window) {
-  const UINT dpi = GetDpiForWindow(window);
-  return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
+  static TGetDpiForWindow* const forWindow = Lookup<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
+  if (forWindow) {
+    const UINT dpi = forWindow(window);
+    return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
+  }
+  static TGetDpiForMonitor* const forMonitor = Lookup<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
+  UINT x = 0, y = 0;
+  constexpr int effectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  if (forMonitor && forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), effectiveDpi, &x, &y) == S_OK && y)
+    return static_cast<int>(y);
+  return SystemDpi();
+}
+
+void AdjustWindowRectAtDpi(RECT& rect, DWORD style, DWORD extendedStyle, int dpi) {
+  static TAdjustWindowRectExForDpi* const adjust =
+      Lookup<TAdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+  // Without it the system's density is every window's.
+  if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
+    AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
+}
+
+int SystemMetricAtDpi(int metric, int dpi) {
+  static TGetSystemMetricsForDpi* const metrics = Lookup<TGetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
+  return metrics ? metrics(metric, static_cast<UINT>(dpi)) : GetSystemMetrics(metric);
 }
 
 int Scaled(int designPixels, int dpi) { return MulDiv(designPixels, dpi, USER_DEFAULT_SCREEN_DPI); }

@@ -39,7 +39,14 @@ void RunDraw(const DRAWITEMSTRUCT& item);
 // the window, where the controls' own handlers are, and fill what they hold.
 void ForwardToWindow(HWND groupBox);
 
+// The window's dots per inch. Windows 7 to 8.1 lack the per-window and
+// per-density functions, which are looked up when first needed: where they
+// are missing, the older way stands in (on 8.1 the monitor's density, on 7
+// the system's, which is then every window's).
 int DpiOf(HWND window);
+// AdjustWindowRectEx and GetSystemMetrics at a density.
+void AdjustWindowRectAtDpi(RECT& rect, DWORD style, DWORD extendedStyle, int dpi);
+int SystemMetricAtDpi(int metric, int dpi);
 int Scaled(int designPixels, int dpi);
 int Unscaled(int pixels, int dpi);
 
