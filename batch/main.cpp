@@ -52,9 +52,9 @@ struct TOutputs {
 std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs& outputs) {
   if (!input.Path.empty() && SameFile(line.Report, input.Path))
     return "--report " + line.Report + " is the input: it would be overwritten";
-  if (!line.Output.empty() && SameFile(line.Report, line.Output))
+  // The same name, or another name of the same file.
+  if (line.Report == line.Output || (!line.Output.empty() && SameFile(line.Report, line.Output)))
     return "--report " + line.Report + " is -o's file too: give each its own";
-  if (line.Report == line.Output) return "--report " + line.Report + " is -o's file too: give each its own";
   return OpenOutputFile(outputs.Report, line.Report);
 }
 

@@ -54,11 +54,15 @@ TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& opti
   return figures;
 }
 
-std::string RecordProblem(const TResponses& record, const TScoreOptions& options) {
+bool NothingScored(const TResponses& record, TMethod method) {
   static constexpr TResponses none{};
   TResponses scored = record;
-  if (options.Method == TMethod::Sf36) scored.Answer2 = 0;
-  if (std::memcmp(&scored, &none, sizeof none) == 0)
+  if (method == TMethod::Sf36) scored.Answer2 = 0;
+  return std::memcmp(&scored, &none, sizeof none) == 0;
+}
+
+std::string RecordProblem(const TResponses& record, const TScoreOptions& options) {
+  if (NothingScored(record, options.Method))
     return record.Answer2 == 0 ? "no item answered" : "only item 2 (HT) answered: no scale reads it";
   if (!options.Sf12) return {};
   std::string lacking;

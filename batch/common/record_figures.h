@@ -29,6 +29,9 @@ struct TRecordFigures {
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport = false);
 
+// Whether no scale of the scoring reads any of the record's answers.
+bool NothingScored(const TResponses& record, TMethod method);
+
 // What is reported of the record as a whole, after its cells: that no
 // scale reads any of its answers, or else which of the SF-12's items it
 // lacks; empty for most records.

@@ -22,14 +22,6 @@ double PowerOfTen(int exponent) {
   return power;
 }
 
-// Whether no scale reads any of the record's answers.
-bool NothingAnswered(const TResponses& record, TMethod method) {
-  static constexpr TResponses none{};
-  TResponses scored = record;
-  if (method == TMethod::Sf36) scored.Answer2 = 0;
-  return std::memcmp(&scored, &none, sizeof none) == 0;
-}
-
 }  // namespace
 
 void TAlpha::Add(const int* values) {
@@ -82,12 +74,12 @@ std::int64_t TStudy::Respondents() const {
   return respondents;
 }
 
-TGroupStats& TStudy::GroupOf(std::string_view group, bool& added) {
-  for (std::size_t k = 0; k < keys_.size(); ++k)
-    if (keys_[k] == group) return groups_[k];
-  added = true;
-  keys_.emplace_back(group);
+TGroupStats* TStudy::GroupOf(std::string_view group) {
+  for (TGroupStats& stats : groups_)
+    if (stats.Name == group) return &stats;
+  if (groups_.size() == MostGroups) return nullptr;
   TGroupStats& stats = groups_.emplace_back();
+  stats.Name = std::string(group);
   stats.Unnamed = group.empty();
   stats.Measures.resize(measures_.size());
   if (options_.Method == TMethod::Sf36) {
@@ -99,24 +91,18 @@ TGroupStats& TStudy::GroupOf(std::string_view group, bool& added) {
     for (int scale = 0; scale < Rand36Count; ++scale)
       if (Rand36Items(scale).size() > 1) stats.Alphas.emplace_back(static_cast<int>(Rand36Items(scale).size()));
   }
-  return stats;
+  return &stats;
 }
 
 bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TResponses& record,
                            std::uint64_t invalidItems, const TRecordFigures& figures) {
   if (!grouped_) group = {};
-  bool added = false;
-  if (keys_.size() == MostGroups && [&] {
-        for (const std::string& key : keys_)
-          if (key == group) return false;
-        return true;
-      }())
-    return false;
-  TGroupStats& stats = GroupOf(group, added);
-  if (added) stats.Name = std::string(group);
+  TGroupStats* found = GroupOf(group);
+  if (!found) return false;
+  TGroupStats& stats = *found;
   ++stats.Respondents;
 
-  const bool nothing = NothingAnswered(record, options_.Method);
+  const bool nothing = NothingScored(record, options_.Method);
   const bool sf12Missing = !nothing && options_.Sf12 && !Sf12Summaries(record);
   if (nothing) Count(TLineKind::NothingAnswered, line);
   if (invalidItems != 0) Count(TLineKind::InvalidCells, line);

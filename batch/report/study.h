@@ -45,7 +45,7 @@ class TAlpha {
 };
 
 struct TGroupStats {
-  std::string Name;  // as its cells give it, in UTF-8
+  std::string Name;  // as its cells give it, in UTF-8; the group's key
   bool Unnamed = false;
   std::int64_t Respondents = 0;
   std::vector<TValueCounts> Measures;
@@ -88,14 +88,14 @@ class TStudy {
   std::int64_t Reported() const { return reported_; }
 
  private:
-  TGroupStats& GroupOf(std::string_view group, bool& added);
+  // None where it would be one group more than the report shows.
+  TGroupStats* GroupOf(std::string_view group);
   void Count(TLineKind kind, std::int64_t line);
 
   TScoreOptions options_;
   bool grouped_, cases_;
   std::vector<TMeasure> measures_;
   int scales_ = 0;
-  std::vector<std::string> keys_;  // each group's cell as it was
   std::vector<TGroupStats> groups_;
   std::array<TLineCount, LineKindCount> lines_;
   std::int64_t linesRead_ = 0, scored_ = 0, reported_ = 0;
