@@ -8,6 +8,8 @@ here=$(dirname "$(realpath "$0")")
 export WINEPREFIX=$1
 shift
 export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# A 32-bit Windows, as the programs are, and as old clinic computers run.
+export WINEARCH=win32
 # Two runs may find the prefix missing at once: one makes it.
 if [ ! -f "$WINEPREFIX/.made" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # From a Windows build folder, makes in DIST the zip of both programs
-# (sf36-VERSION-windows-x64.zip) and the installer (sf36-VERSION-setup.exe).
+# (sf36-VERSION-windows-x86.zip) and the installer (sf36-VERSION-setup.exe).
 # Usage: make_windows.sh BUILD DIST
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -10,7 +10,7 @@ mkdir -p "$2"
 dist=$(realpath "$2")
 version=$(sed -n 's/^project(sf36 VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 publisher=$(sed -n 's/^set(SF36_PUBLISHER "\(.*\)")$/\1/p' "$root/windows_programs.cmake")
-name=sf36-$version-windows-x64
+name=sf36-$version-windows-x86
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
 mkdir "$files/$name"

@@ -2,8 +2,8 @@
 ; administrator needed, a Start-menu shortcut, an uninstaller and an entry
 ; in the list of installed programs. /S installs and uninstalls silently.
 ; makensis -INPUTCHARSET UTF8 -DVERSION=... -DPUBLISHER=... -DFILES=folder -DOUTFILE=... sf36.nsi
-; A 64-bit installer, as the programs are, which 64-bit-only Wine runs too.
-Target amd64-unicode
+; A 32-bit installer, as the programs are: it starts on 32- and 64-bit Windows.
+Target x86-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

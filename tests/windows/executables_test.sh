@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# sf36.exe and sf36-score.exe as they are shipped: imports of Windows' own
-# DLLs alone, so that no MinGW runtime goes beside them; the window a GUI
-# program (no console) and the scorer a console one; the project's version
-# and their descriptions, and sf36.exe's icon at the sizes Windows asks for, as Windows reads them;
-# and no function that Windows 7 lacks among the imports, by MinGW-w64's
-# headers: what they declare for Windows 10 (0x0A00) and not for 7 (0x0601).
+# sf36.exe and sf36-score.exe as they are shipped: 32-bit, for every
+# Windows; imports of Windows' own DLLs alone, so that no MinGW runtime goes
+# beside them; the window a GUI program (no console) and the scorer a
+# console one; the project's version and their descriptions, and sf36.exe's
+# icon at the sizes Windows asks for, as Windows reads them. In them and in
+# the installer (whose stub is the uninstaller's too), no function that
+# Windows 7 lacks among the imports, by MinGW-w64's headers: what they
+# declare for Windows 10 (0x0A00) and not for 7 (0x0601).
 # Usage: executables_test.sh SF36_EXE SF36_SCORE_EXE PROBE_EXE VERSION PREFIX
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -12,21 +14,35 @@ here=$(dirname "$(realpath "$0")")
 version=$4
 windows_own='^(kernel32|user32|gdi32|comctl32|ole32|oleaut32|oleacc|shell32|msvcrt)\.dll$'
 declared() {
-  printf '#include <windows.h>\n' | x86_64-w64-mingw32-g++ -x c++ -E -P -D_WIN32_WINNT="$1" - |
+  printf '#include <windows.h>\n' | i686-w64-mingw32-g++ -x c++ -E -P -D_WIN32_WINNT="$1" - |
     grep -oE '\b[A-Za-z_][A-Za-z0-9_]* *\(' | tr -d ' (' | sort -u
 }
 newer=$(comm -13 <(declared 0x0601) <(declared 0x0A00))
 [ "$(wc -l <<<"$newer")" -gt 100 ] || fail "the headers name only $(wc -l <<<"$newer") functions newer than Windows 7"
-for exe in "$1" "$2"; do
-  name=$(basename "$exe")
-  imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z')
-  foreign=$(grep -vE "$windows_own" <<<"$imports" || true)
-  [ -z "$foreign" ] || fail "$name imports $foreign"
-  functions=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {on = 1; next} on && NF >= 3 && $2 ~ /^[0-9]+$/ {print $3}' | sort -u)
+# 32-bit, and nothing imported that Windows 7 lacks.
+runs_on_windows_7() {
+  local name functions too_new
+  name=$(basename "$1")
+  i686-w64-mingw32-objdump -f "$1" | grep -q 'file format pei-i386$' || fail "$name is not a 32-bit program"
+  functions=$(i686-w64-mingw32-objdump -p "$1" | awk '/DLL Name:/ {on = 1; next} on && NF >= 3 && $2 ~ /^[0-9]+$/ {print $3}' | sort -u)
   [ -n "$functions" ] || fail "no imported functions read from $name"
   too_new=$(comm -12 <(printf '%s\n' "$newer") <(printf '%s\n' "$functions") | tr '\n' ' ')
   [ -z "$too_new" ] || fail "$name imports functions Windows 7 does not have: $too_new"
-  subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')
+}
+dist=$(mktemp -d)
+trap 'rm -rf "$dist"' EXIT
+"$here/../../packaging/windows/make_windows.sh" "$(dirname "$1")" "$dist" >/dev/null
+for setup in "$dist"/sf36-*-setup.exe; do
+  runs_on_windows_7 "$setup"
+  echo "$(basename "$setup"): 32-bit, imports nothing newer than Windows 7"
+done
+for exe in "$1" "$2"; do
+  name=$(basename "$exe")
+  imports=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z')
+  foreign=$(grep -vE "$windows_own" <<<"$imports" || true)
+  [ -z "$foreign" ] || fail "$name imports $foreign"
+  runs_on_windows_7 "$exe"
+  subsystem=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')
   want="(Windows CUI)" description="SF-36 scoring of CSV files"
   [ "$name" = sf36.exe ] && want="(Windows GUI)" description="Методика оценки Качества Жизни SF-36"
   [ "$subsystem" = "$want" ] || fail "$name is $subsystem, not $want"

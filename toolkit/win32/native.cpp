@@ -92,6 +92,22 @@ using TGetDpiForMonitor = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
 using TAdjustWindowRectExForDpi = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
 using TGetSystemMetricsForDpi = int WINAPI(int, UINT);
 
+// Windows 10's (1607) per-window calls, 8.1's per-monitor one.
+struct TDensityCalls {
+  TGetDpiForWindow* ForWindow;
+  TAdjustWindowRectExForDpi* AdjustForDpi;
+  TGetSystemMetricsForDpi* MetricsForDpi;
+  TGetDpiForMonitor* ForMonitor;
+};
+
+TDensityCalls& DensityCalls() {
+  static TDensityCalls calls{Lookup<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow"),
+                             Lookup<TAdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi"),
+                             Lookup<TGetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi"),
+                             Lookup<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor")};
+  return calls;
+}
+
 int SystemDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -101,31 +117,46 @@ int SystemDpi() {
 
 }  // namespace
 
+TDensitySource DensitySource() {
+  const TDensityCalls& calls = DensityCalls();
+  if (calls.ForWindow) return TDensitySource::Window;
+  return calls.ForMonitor ? TDensitySource::Monitor : TDensitySource::System;
+}
+
+void UseDensitySource(TDensitySource source) {
+  TDensityCalls& calls = DensityCalls();
+  if (source != TDensitySource::Window) {
+    calls.ForWindow = nullptr;
+    calls.AdjustForDpi = nullptr;
+    calls.MetricsForDpi = nullptr;
+  }
+  if (source == TDensitySource::System) calls.ForMonitor = nullptr;
+}
+
 int DpiOf(HWND window) {
-  static TGetDpiForWindow* const forWindow = Lookup<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
-  if (forWindow) {
-    const UINT dpi = forWindow(window);
+  const TDensityCalls& calls = DensityCalls();
+  if (calls.ForWindow) {
+    const UINT dpi = calls.ForWindow(window);
     return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
   }
-  static TGetDpiForMonitor* const forMonitor = Lookup<TGetDpiForMonitor>(L"shcore.dll", "GetDpiForMonitor");
   UINT x = 0, y = 0;
   constexpr int effectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-  if (forMonitor && forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), effectiveDpi, &x, &y) == S_OK && y)
+  if (calls.ForMonitor &&
+      calls.ForMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), effectiveDpi, &x, &y) == S_OK && y)
     return static_cast<int>(y);
   return SystemDpi();
 }
 
 void AdjustWindowRectAtDpi(RECT& rect, DWORD style, DWORD extendedStyle, int dpi) {
-  static TAdjustWindowRectExForDpi* const adjust =
-      Lookup<TAdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+  const TDensityCalls& calls = DensityCalls();
   // Without it the system's density is every window's.
-  if (!adjust || !adjust(&rect, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
+  if (!calls.AdjustForDpi || !calls.AdjustForDpi(&rect, style, FALSE, extendedStyle, static_cast<UINT>(dpi)))
     AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
 }
 
 int SystemMetricAtDpi(int metric, int dpi) {
-  static TGetSystemMetricsForDpi* const metrics = Lookup<TGetSystemMetricsForDpi>(L"user32.dll", "GetSystemMetricsForDpi");
-  return metrics ? metrics(metric, static_cast<UINT>(dpi)) : GetSystemMetrics(metric);
+  const TDensityCalls& calls = DensityCalls();
+  return calls.MetricsForDpi ? calls.MetricsForDpi(metric, static_cast<UINT>(dpi)) : GetSystemMetrics(metric);
 }
 
 int Scaled(int designPixels, int dpi) { return MulDiv(designPixels, dpi, USER_DEFAULT_SCREEN_DPI); }

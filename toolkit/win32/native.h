@@ -44,6 +44,13 @@ void ForwardToWindow(HWND groupBox);
 // are missing, the older way stands in (on 8.1 the monitor's density, on 7
 // the system's, which is then every window's).
 int DpiOf(HWND window);
+// Where the density comes from: the newest of these this Windows has.
+enum class TDensitySource { Window, Monitor, System };
+TDensitySource DensitySource();
+// Takes an older source, as the lookups would on an older Windows; before
+// the first window. Wine has every function, so its tests take the
+// fallbacks this way.
+void UseDensitySource(TDensitySource source);
 // AdjustWindowRectEx and GetSystemMetrics at a density.
 void AdjustWindowRectAtDpi(RECT& rect, DWORD style, DWORD extendedStyle, int dpi);
 int SystemMetricAtDpi(int metric, int dpi);
