@@ -14,12 +14,18 @@ class TForm1 : public TForm {
   TLabel* Label3 = nullptr;
   TButton* Button2 = nullptr;
   TMemo* Memo1 = nullptr;
+  // Only when the interview is recorded: the respondent's code, and a line
+  // under it or under the results.
+  TEdit* Edit1 = nullptr;
+  TLabel* Label4 = nullptr;
 
   void FormCreate(TObject* Sender);
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void RG1Click(TObject* Sender);
   void Label3Click(TObject* Sender);
+  void Edit1Change(TObject* Sender);
+  void FormClose(TObject* Sender);
 
   static const TFormDefinition<TForm1> Definition;
 };

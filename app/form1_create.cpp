@@ -1,5 +1,6 @@
 // Start-up: lays the window out and begins the interview.
 #include "app/form1.h"
+#include "questionnaire/recording.h"
 #include "questionnaire/sequencer.h"
 
 void TForm1::FormCreate(TObject* Sender) {
@@ -13,7 +14,11 @@ void TForm1::FormCreate(TObject* Sender) {
   Form1->Box2->SetVisible(false);
   Form1->RG1->SetTop(64);
   Form1->RG1->SetLeft(72);
-  Label3Click(Sender);
+  // A recorded interview begins with the respondent's code.
+  if (Recording())
+    ShowCodeScreen();
+  else
+    Label3Click(Sender);
 }
 
 // The start routine; `Label3` itself never has area to be clicked.

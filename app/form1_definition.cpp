@@ -26,6 +26,7 @@ constexpr WindowText MemoLines[] = {
 
 using Control = TControlDefinition<TForm1>;
 constexpr TLabel* TForm1::* QuestionLabels[] = {&TForm1::L1, &TForm1::L2};
+constexpr TLabel* TForm1::* CodeLabels[] = {&TForm1::L1};
 constexpr TAnchors AllEdges = akLeft | akTop | akRight | akBottom;
 
 const Control Controls[] = {
@@ -52,6 +53,10 @@ const Control Controls[] = {
     {.Control = &TForm1::Memo1, .Bounds = {176, 88, 289, 185}, .Lines = MemoLines,
      .Font = &MemoFont, .Visible = false, .WordWrap = true, .Border = false,
      .Color = clBtnFace, .ReadOnly = false, .ScrollBars = false, .TabOrder = 5},
+    {.Control = &TForm1::Edit1, .Bounds = {97, 76, 200, 21}, .Visible = false, .LabelledBy = CodeLabels,
+     .MaxLength = 64, .TabOrder = 6, .OnChange = &TForm1::Edit1Change},
+    {.Control = &TForm1::Label4, .Bounds = {10, 104, 375, 40}, .Font = &L2Font, .Visible = false,
+     .Centred = true, .WordWrap = true},
 };
 
 }  // namespace
@@ -71,6 +76,7 @@ const TFormDefinition<TForm1> TForm1::Definition = {
     .Position = poDefault,
     .Visible = true,
     .OnCreate = &TForm1::FormCreate,
+    .OnClose = &TForm1::FormClose,
     .Icon = ProgramIcon,
     .Controls = Controls,
 };

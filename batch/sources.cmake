@@ -9,18 +9,11 @@ set(SF36_SCORING_SOURCES
   scoring/rounding.cpp
   scoring/sf12_summaries.cpp
 )
-# The shared part, the CSV path, then each system's own code and, where
-# ReadStat is had, the SPSS and Stata path.
-set(SF36_BATCH_SOURCES
-  batch/common/cell_code.cpp
-  batch/common/command_line.cpp
+# An interview's record in a study file, which the window writes and
+# sf36-score reads: the row and its header, as sf36-score writes scores.
+set(SF36_RECORD_SOURCES
   batch/common/csv_line.cpp
-  batch/common/header.cpp
-  batch/common/input_kind.cpp
-  batch/common/item_column.cpp
   batch/common/item_names.cpp
-  batch/common/output_stream.cpp
-  batch/common/problems.cpp
   batch/common/record_figures.cpp
   batch/common/score_columns.cpp
   batch/common/text.cpp
@@ -28,6 +21,19 @@ set(SF36_BATCH_SOURCES
   batch/csv/csv_cells.cpp
   batch/csv/decimal_mark.cpp
   batch/csv/dialect.cpp
+  batch/record/interview_record.cpp
+  batch/record/record_time.cpp
+)
+# The shared part, the CSV path, then each system's own code and, where
+# ReadStat is had, the SPSS and Stata path.
+set(SF36_BATCH_SOURCES
+  batch/common/cell_code.cpp
+  batch/common/command_line.cpp
+  batch/common/header.cpp
+  batch/common/input_kind.cpp
+  batch/common/item_column.cpp
+  batch/common/output_stream.cpp
+  batch/common/problems.cpp
   batch/csv/head_layout.cpp
   batch/csv/header_hint.cpp
   batch/csv/score_csv.cpp
@@ -41,18 +47,24 @@ set(SF36_BATCH_SOURCES
   batch/report/value_counts.cpp
 )
 if(WIN32)
+  list(APPEND SF36_RECORD_SOURCES
+    batch/platform/system_windows.cpp
+    batch/platform/utf16_windows.cpp
+    batch/record/record_file_windows.cpp
+  )
   list(APPEND SF36_BATCH_SOURCES
     batch/platform/output_file_windows.cpp
     batch/platform/removed_on_signal_windows.cpp
-    batch/platform/system_windows.cpp
-    batch/platform/utf16_windows.cpp
     batch/stat/score_stat_input_windows.cpp
   )
 else()
+  list(APPEND SF36_RECORD_SOURCES
+    batch/platform/system_posix.cpp
+    batch/record/record_file_posix.cpp
+  )
   list(APPEND SF36_BATCH_SOURCES
     batch/platform/output_file_posix.cpp
     batch/platform/removed_on_signal_posix.cpp
-    batch/platform/system_posix.cpp
     batch/platform/temporary_copy_posix.cpp
     batch/stat/score_stat_file.cpp
     batch/stat/score_stat_input.cpp

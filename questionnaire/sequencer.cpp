@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "questionnaire/grouped_questions.h"
+#include "questionnaire/recording.h"
 #include "questionnaire/responses.h"
 #include "scoring/results_screen.h"
 
@@ -86,12 +87,17 @@ void TForm1::RG1Click(TObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
+  if (Step == 0) return ConfirmCode();  // the code's screen, when recording
   Button1->SetVisible(false);
   NextQuestion();
 }
 
 void TForm1::Button2Click(TObject* /*Sender*/) {
-  if (Step == 11 && Item11 == 4 && Responses.Answers11[4] != 0) ShowResults();
+  if (Step == 11 && Item11 == 4 && Responses.Answers11[4] != 0) {
+    SaveInterview();
+    ShowResults();
+    ShowSaved();
+  }
   Button2->SetVisible(false);
   if (const GroupedQuestion* group = GroupOf(Step)) {
     if (group->Item == group->Texts.size())

@@ -2,6 +2,7 @@
 // The application object: one per run, holding the main window and the loop.
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "toolkit/form.h"
 #include "toolkit/form_definition.h"
@@ -47,3 +48,12 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// A message in a box of its own with an OK button, over the window; back
+// once it is closed. Windows-1251, as the window's texts.
+void ShowMessage(std::string_view text);
+
+// What the program says before any window, of its command line: on Linux
+// to standard output, or to standard error where it is an error; on
+// Windows, where the program has no console, in a message box. UTF-8.
+void ShowStartMessage(std::string_view text, bool error);

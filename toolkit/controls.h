@@ -184,6 +184,30 @@ class TRadioGroup : public TControl {
   std::vector<const TLabel*> labelledBy_;
 };
 
+// A one-line text field. Its text is in Windows-1251, as every text of the
+// toolkit; a character typed in that the code page lacks stands as '?'.
+class TEdit : public TControl {
+ public:
+  explicit TEdit(TNativeHandle parent);
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // The most characters it takes.
+  void SetMaxLength(int length);
+  void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
+  // Labels whose shown texts name it to a screen reader.
+  void SetLabelledBy(std::vector<const TLabel*> labels) { labelledBy_ = std::move(labels); }
+  std::string Name() const;
+
+ private:
+  // What the system reports of a change of its text, whoever made it.
+  void Changed();
+  TNotifyEvent onChange_;
+  std::vector<const TLabel*> labelledBy_;
+};
+
+// The shown texts of labels, one after the other.
+std::string ShownTexts(const std::vector<const TLabel*>& labels);
+
 class TMemo;
 
 class TMemoLines {

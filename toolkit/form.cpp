@@ -94,6 +94,10 @@ void TForm::DoCreate() {
   if (onCreate_) onCreate_(this);
 }
 
+void TForm::DoClose() {
+  if (onClose_) onClose_(this);
+}
+
 void TForm::Show() {
   PlaceOnScreen();
   ShowWindow();

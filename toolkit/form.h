@@ -33,6 +33,8 @@ class TForm : public TControl {
   void SetPosition(TPosition position) { position_ = position; }
   void SetIcon(const char* const* xpm);
   void SetOnCreate(TNotifyEvent handler) { onCreate_ = std::move(handler); }
+  // Run when the user closes the window, before it goes.
+  void SetOnClose(TNotifyEvent handler) { onClose_ = std::move(handler); }
   // Fixed single border with the system menu and close box only.
   void SetFixedSingleBorder();
 
@@ -53,6 +55,7 @@ class TForm : public TControl {
   bool ChooseNumber(int number);
 
   void DoCreate();
+  void DoClose();
   void Show();
 
  private:
@@ -77,6 +80,7 @@ class TForm : public TControl {
   std::vector<TControl*> anchored_;
   std::vector<TControl*> tabOrder_;
   TNotifyEvent onCreate_;
+  TNotifyEvent onClose_;
   TPosition position_ = poDefault;
   int outerWidth_ = 0, outerHeight_ = 0;
   int leastClientWidth_ = 0, leastClientHeight_ = 0;

@@ -25,7 +25,7 @@ using THandler = void (Form::*)(TObject* Sender);
 template <class Form>
 struct TControlDefinition {
   std::variant<TLabel* Form::*, TRadioGroup* Form::*, TGroupBox* Form::*, TButton* Form::*,
-               TMemo* Form::*>
+               TMemo* Form::*, TEdit* Form::*>
       Control;
   TGroupBox* Form::* Parent = nullptr;  // none: the window itself
   TBounds Bounds{};
@@ -42,8 +42,10 @@ struct TControlDefinition {
   WindowText Hint{};
   bool ShowHint = false;
   bool Default = false;
-  // radio group: labels that tell a screen reader what the answers are for
+  // radio group, text field: labels that tell a screen reader what it is for
   std::span<TLabel* Form::* const> LabelledBy{};
+  // text field
+  int MaxLength = 0;
   // memo
   bool Border = true;
   TColor Color{0, 0, 0, true};
@@ -51,6 +53,7 @@ struct TControlDefinition {
   bool ScrollBars = true;
   int TabOrder = NoTabStop;
   THandler<Form> OnClick = nullptr;
+  THandler<Form> OnChange = nullptr;
 };
 
 template <class Form>
@@ -64,6 +67,7 @@ struct TFormDefinition {
   TPosition Position;
   bool Visible;
   THandler<Form> OnCreate;
+  THandler<Form> OnClose;
   const char* const* Icon;
   std::span<const TControlDefinition<Form>> Controls;
 };
@@ -81,6 +85,10 @@ inline void Apply(TButton& button, const auto& def) {
   button.SetDefault(def.Default);
 }
 inline void Apply(TRadioGroup& group, const auto& def) { group.SetCaption(def.Text.View()); }
+inline void Apply(TEdit& edit, const auto& def) {
+  edit.SetText(def.Text.View());
+  if (def.MaxLength > 0) edit.SetMaxLength(def.MaxLength);
+}
 inline void Apply(TMemo& memo, const auto& def) {
   std::vector<std::string_view> lines;
   for (const WindowText& line : def.Lines) lines.push_back(line.View());
@@ -121,6 +129,12 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
                 (form.*handler)(sender);
               });
           }
+          if constexpr (requires { created->SetOnChange(TNotifyEvent{}); }) {
+            if (control.OnChange)
+              created->SetOnChange([&form, handler = control.OnChange](TObject* sender) {
+                (form.*handler)(sender);
+              });
+          }
           if (control.Anchors != (akLeft | akTop)) {
             const int width = control.Parent ? parent->Width() : form.ClientWidth();
             const int height = control.Parent ? parent->Height() : form.ClientHeight();
@@ -136,7 +150,11 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
     if (control.LabelledBy.empty()) continue;
     std::vector<const TLabel*> labels;
     for (TLabel* Form::* label : control.LabelledBy) labels.push_back(form.*label);
-    (form.*std::get<TRadioGroup * Form::*>(control.Control))->SetLabelledBy(std::move(labels));
+    std::visit(
+        [&](auto member) {
+          if constexpr (requires { (form.*member)->SetLabelledBy(labels); }) (form.*member)->SetLabelledBy(labels);
+        },
+        control.Control);
   }
   std::sort(tabStops.begin(), tabStops.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -146,4 +164,6 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
 
   if (def.OnCreate)
     form.SetOnCreate([&form, handler = def.OnCreate](TObject* sender) { (form.*handler)(sender); });
+  if (def.OnClose)
+    form.SetOnClose([&form, handler = def.OnClose](TObject* sender) { (form.*handler)(sender); });
 }

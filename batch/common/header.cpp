@@ -47,10 +47,27 @@ std::string NumberingSeen(const std::vector<TItemName>& parsed, bool formNumberi
                            : "the header reads as scale item names (GH1, PF01, ...)";
 }
 
+// The columns at the end of `names` that fresh scores replace, or none.
+void FindScoresReplaced(const std::vector<std::string>& names, const std::vector<TScoreColumn>& added,
+                        THeader& header) {
+  const bool recordEnd = !names.empty() && EqualIgnoringCase(Trimmed(names.back()), RecordEndName);
+  const std::size_t tail = added.size() + (recordEnd ? 1 : 0);
+  if (names.size() <= tail) return;
+  const std::size_t first = names.size() - tail;
+  for (std::size_t k = 0; k < added.size(); ++k)
+    if (!EqualIgnoringCase(Trimmed(names[first + k]), added[k].Name)) return;
+  header.Replaced = static_cast<int>(added.size());
+  header.RecordEnd = recordEnd;
+}
+
 }  // namespace
 
-THeader ReadHeader(const std::vector<std::string>& names, const TScoreOptions& options) {
+THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions& options, bool replaceScores) {
   THeader header;
+  const std::vector<TScoreColumn> added = ScoreColumns(options);
+  if (replaceScores) FindScoresReplaced(allNames, added, header);
+  const std::vector<std::string> names(allNames.begin(),
+                                       allNames.end() - header.Replaced - (header.RecordEnd ? 1 : 0));
   std::vector<TItemName> parsed;
   const std::string* lettered = nullptr;
   for (const std::string& name : names) {
@@ -95,9 +112,9 @@ THeader ReadHeader(const std::vector<std::string>& names, const TScoreOptions& o
     header.Problems.insert(header.Problems.begin(), "no column for item " + missing);
   }
 
-  for (const TScoreColumn& added : ScoreColumns(options))
+  for (const TScoreColumn& column : added)
     for (const std::string& name : names)
-      if (EqualIgnoringCase(Trimmed(name), added.Name))
+      if (EqualIgnoringCase(Trimmed(name), column.Name))
         header.Problems.push_back("column " + Quoted(name) + " has the name of a column the scores add");
 
   if (!clash.empty() || !missing.empty()) {

@@ -75,3 +75,13 @@ std::string RecordProblem(const TResponses& record, const TScoreOptions& options
   if (count == 0) return {};
   return (count == 1 ? "SF-12: item" : "SF-12: items") + lacking + " missing or invalid: no PCS12 or MCS12";
 }
+
+void AppendFigures(TLine& line, char delimiter, const TRecordFigures& figures, int decimals, char point) {
+  for (int k = 0; k < figures.Count; ++k) {
+    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
+      AppendDecimal(line, delimiter, *scaled, decimals, point);
+    else
+      line.Add(delimiter);
+  }
+  AppendDecimal(line, delimiter, figures.ItemsMissing, 0, point);
+}

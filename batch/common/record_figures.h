@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "batch/common/csv_line.h"
 #include "batch/common/score_options.h"
 #include "questionnaire/responses.h"
 #include "scoring/exact_score.h"
@@ -36,3 +37,7 @@ bool NothingScored(const TResponses& record, TMethod method);
 // scale reads any of its answers, or else which of the SF-12's items it
 // lacks; empty for most records.
 std::string RecordProblem(const TResponses& record, const TScoreOptions& options);
+
+// The figures, each after the delimiter, then the items missing: empty
+// where a figure cannot be computed.
+void AppendFigures(TLine& line, char delimiter, const TRecordFigures& figures, int decimals, char point);

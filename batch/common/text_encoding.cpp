@@ -71,6 +71,16 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  ForEachCodePoint(utf8, [&](char32_t point) {
+    unsigned char byte = '?';
+    if (!cp1251::Encode(point, byte)) byte = '?';
+    out += static_cast<char>(byte);
+  });
+  return out;
+}
+
 std::string Readable(std::string_view text) { return IsUtf8(text) ? std::string(text) : Cp1251ToUtf8(text); }
 
 std::string FoldedCase(std::string_view utf8) {

@@ -17,7 +17,7 @@ TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t l
     ReadDelimiterAndLineEnd(text.substr(0, length), dialect);
     std::vector<std::string> names = CellsOf(text.substr(0, length), dialect.Delimiter);
     for (std::string& name : names) name = Readable(name);
-    if (ReadHeader(names, options).Problems.empty()) return {headerNumber + later, line};
+    if (ReadHeader(names, options, true).Problems.empty()) return {headerNumber + later, line};
   }
   return {};
 }

@@ -52,8 +52,10 @@ struct TRun {
 
   std::vector<std::string> Names;  // the header's, while it is read
   bool HeaderRead = false;
-  int Width = 0;
+  int Width = 0;                   // the input's columns before any scores it had
   int Added = 0;                   // columns after the input's
+  int Replaced = 0;                // the scores it had, left out for fresh ones
+  bool RecordEnd = false;          // an interview's record, ending in its end column
   std::vector<TItemColumn> Columns;
 
   // Whole output lines go out a buffer at a time; the record being read is
@@ -67,6 +69,7 @@ struct TRun {
   std::int64_t BreaksInRecord = 0;
   int Fields = 0;
   bool LastEndedWithCr = false;
+  bool Ended = false;  // the record's end column not empty
   std::vector<TPlace> BlankLines;  // since the last record, written once another follows
   TLine Extra;
   TResponses Record{};
@@ -179,8 +182,13 @@ void AddField(void* data, std::size_t size, void* context) {
   const int column = run.Fields++;
   if (!run.HeaderRead) [[unlikely]]
     return AddName(run, field);
-  if (column >= run.Width) [[unlikely]]
-    return AddCell(run, run.Extra, column, field);
+  if (column >= run.Width) [[unlikely]] {
+    if (column >= run.Width + run.Replaced) {
+      if (column == run.Width + run.Replaced && run.RecordEnd) run.Ended = !Trimmed(field).empty();
+      AddCell(run, run.Extra, column, field);
+    }
+    return;
+  }
   AddCell(run, run.Line, column, field);
   if (column == run.GroupColumn) [[unlikely]]
     run.Group.assign(field);
@@ -191,16 +199,6 @@ void AddField(void* data, std::size_t size, void* context) {
       AddInvalid(run, column, field);
     *item.Slot = static_cast<Code>(code == InvalidCell ? 0 : code);
   }
-}
-
-void AppendScores(TRun& run, const TRecordFigures& figures) {
-  for (int k = 0; k < figures.Count; ++k) {
-    if (const auto& scaled = figures.Scaled[static_cast<std::size_t>(k)])
-      AppendDecimal(run.Line, run.Dialect.Delimiter, *scaled, run.Options.Decimals, run.Dialect.Point);
-    else
-      run.Line.Add(run.Dialect.Delimiter);
-  }
-  AppendDecimal(run.Line, run.Dialect.Delimiter, figures.ItemsMissing, 0, run.Dialect.Point);
 }
 
 // Header problems are reported with the names in UTF-8, and with a later
@@ -218,7 +216,7 @@ void StopAtHeader(TRun& run, const THeader& header) {
 void ReadHeaderLine(TRun& run) {
   std::vector<std::string> names = run.Names;
   for (std::string& name : names) name = Readable(name);
-  const THeader header = ReadHeader(names, run.Options);
+  const THeader header = ReadHeader(names, run.Options, true);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
   if (!run.Report.By.empty()) {
     run.GroupColumn = GroupColumn(names, run.Report.By);
@@ -226,19 +224,25 @@ void ReadHeaderLine(TRun& run) {
   }
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
+  run.Replaced = header.Replaced;
+  run.RecordEnd = header.RecordEnd;
   const std::vector<TScoreColumn> added = ScoreColumns(run.Options);
   run.Added = static_cast<int>(added.size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
   run.Line.Add(run.Head.Preamble);
   run.Columns = ItemColumns(header, run.Record);
-  for (std::size_t column = 0; column < run.Names.size(); ++column) {
+  const auto name = [&](std::size_t column) {
     if (column > 0) run.Line.Add(run.Dialect.Delimiter);
     AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
-  }
+  };
+  for (std::size_t column = 0; column < header.ItemOf.size(); ++column) name(column);
   for (const TScoreColumn& column : added) {
     run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(column.Name);
   }
+  for (std::size_t column = header.ItemOf.size() + static_cast<std::size_t>(run.Replaced); column < run.Names.size();
+       ++column)
+    name(column);
   run.EndLine();
 }
 
@@ -253,7 +257,12 @@ void ReadHeaderLine(TRun& run) {
 }
 
 void WriteRecord(TRun& run) {
-  if (run.Fields == run.Width) {
+  const int width = run.Width + run.Replaced + (run.RecordEnd ? 1 : 0);
+  if (run.Fields == width && run.RecordEnd && !run.Ended) [[unlikely]] {
+    run.Note("the record's last column is empty: the row was cut short, not scored");
+    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::WrongWidth, run.RecordLine);
+    run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
+  } else if (run.Fields == width) {
     for (const TInvalidCell& cell : run.Invalid)
       run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
     if (const std::string problem = RecordProblem(run.Record, run.Options); !problem.empty()) [[unlikely]]
@@ -261,11 +270,11 @@ void WriteRecord(TRun& run) {
     const TRecordFigures figures = RecordFigures(run.Record, run.Options, run.Report.Study != nullptr);
     if (run.Report.Study) [[unlikely]]
       if (!AddToStudy(run, figures)) return;
-    AppendScores(run, figures);
+    AppendFigures(run.Line, run.Dialect.Delimiter, figures, run.Options.Decimals, run.Dialect.Point);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
     run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
-             std::to_string(run.Width) + ": not scored");
+             std::to_string(width) + ": not scored");
     if (run.Report.Study) run.Report.Study->AddLine(TLineKind::WrongWidth, run.RecordLine);
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
@@ -273,7 +282,10 @@ void WriteRecord(TRun& run) {
   run.Line.Add(run.Dialect.Delimiter);
   AppendField(run.Line, run.Problems.Text(), run.Dialect.Delimiter);
   run.Line.Add(run.Extra.View());
+  // A record cut short before its end column still has the column, empty.
+  if (run.RecordEnd && run.Fields <= run.Width + run.Replaced) run.Line.Add(run.Dialect.Delimiter);
   run.EndLine();
+  run.Ended = false;
   run.Extra.Clear();
   run.Problems.Clear();
   run.Invalid.clear();
@@ -306,6 +318,7 @@ bool IsEmptyRecord(const TRun& run) {
     if (run.Report.Study) run.Report.Study->AddLine(TLineKind::Blank, blank.Line);
     run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
     run.Line.Add(problem);
+    if (run.RecordEnd) run.Line.Add(run.Dialect.Delimiter);
     run.EndLine();
   }
   run.BlankLines.clear();
@@ -318,6 +331,7 @@ bool IsEmptyRecord(const TRun& run) {
 void DropRecord(TRun& run) {
   run.Line.Truncate(run.RecordStart);
   run.Extra.Clear();
+  run.Ended = false;
   run.Invalid.clear();
   run.Record = {};
   run.BlankLines.push_back({run.RecordLine, run.RecordRow});

@@ -24,6 +24,13 @@ bool SameFile(const std::string& a, const std::string& b);
 // The system's device that takes any output and keeps none (/dev/null, NUL).
 bool IsNullDevice(const std::string& path);
 
+// Whether the path names an existing folder.
+bool IsFolder(const std::string& path);
+
+// The user's documents folder (on POSIX XDG's, else ~/Documents where it
+// is there, else the home folder); empty where none is known.
+std::string DocumentsFolder();
+
 // The time in the local time zone.
 std::tm LocalTime(std::time_t time);
 

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "batch/platform/utf16_windows.h"
 
@@ -77,6 +78,18 @@ bool IsNullDevice(const std::string& path) {
   std::string upper;
   for (char c : path) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   return upper == "NUL" || upper == "\\\\.\\NUL";
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Utf16FromUtf8(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string DocumentsFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  return SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder))
+             ? Utf8FromUtf16(folder)
+             : "";
 }
 
 std::tm LocalTime(std::time_t time) {

@@ -2,9 +2,15 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "toolkit/qt/qt_text.h"
 
 struct TNativeApplication : QApplication {
   using QApplication::QApplication;
@@ -54,3 +60,16 @@ void TApplication::RunLoop(TNativeApplication& native) { native.exec(); }
 // Qt's own global state does not outlive the program's static destructors
 // in a known order: it goes with the window.
 void TApplication::EndSystem(TNativeApplication* native) { delete native; }
+
+void ShowMessage(std::string_view text) {
+  QWidget* window = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Warning, window ? window->windowTitle() : QString(), ToQString(text), QMessageBox::Ok,
+                  window);
+  box.exec();
+}
+
+void ShowStartMessage(std::string_view text, bool error) {
+  std::FILE* stream = error ? stderr : stdout;
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}

@@ -2,6 +2,7 @@
 #include "toolkit/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -25,6 +26,11 @@ class FormWindow : public QWidget {
                              ? form_.PressDefault()
                              : key >= Qt::Key_0 && key <= Qt::Key_9 && form_.ChooseNumber(key - Qt::Key_0);
     if (!handled) QWidget::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    form_.DoClose();
+    QWidget::closeEvent(event);
   }
 
   bool event(QEvent* event) override {

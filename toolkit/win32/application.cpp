@@ -4,7 +4,10 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <string>
+
 #include "toolkit/win32/message_loop.h"
+#include "toolkit/win32/native.h"
 
 struct TNativeApplication {};
 
@@ -31,4 +34,16 @@ void TApplication::RunLoop(TNativeApplication&) {
 void TApplication::EndSystem(TNativeApplication* native) {
   CoUninitialize();
   delete native;
+}
+
+void ShowMessage(std::string_view text) {
+  HWND window = GetActiveWindow();
+  const std::wstring title = window ? TextOf(window) : std::wstring();
+  MessageBoxW(window, Utf16FromCp1251(text).c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void ShowStartMessage(std::string_view text, bool error) {
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
+  MessageBoxW(nullptr, wide.c_str(), L"sf36", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }

@@ -26,8 +26,11 @@ class FormWindow {
     if (!form) return DefWindowProcW(window, message, w, l);
     switch (message) {
       case WM_COMMAND:
-        // BN_CLICKED and STN_CLICKED alike; double clicks, edits and the rest do nothing.
-        if (l && HIWORD(w) == BN_CLICKED) RunCommand(reinterpret_cast<HWND>(l));
+        // BN_CLICKED and STN_CLICKED alike, and a text field's change; double
+        // clicks and the rest do nothing.
+        if (const auto from = reinterpret_cast<HWND>(l);
+            l && (HIWORD(w) == BN_CLICKED || (HIWORD(w) == EN_CHANGE && dynamic_cast<TEdit*>(ControlOf(from)))))
+          RunCommand(from);
         return 0;
       case WM_DRAWITEM:
         RunDraw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l));
@@ -49,6 +52,9 @@ class FormWindow {
       case WM_DPICHANGED:
         Rescale(*form, *reinterpret_cast<const RECT*>(l));
         return 0;
+      case WM_CLOSE:
+        form->DoClose();
+        return DefWindowProcW(window, message, w, l);
       case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -74,6 +80,12 @@ class FormWindow {
  private:
   static LRESULT Colour(HDC dc, HWND child) {
     const TControl* control = ControlOf(child);
+    // A text field in the system's colours for text typed in.
+    if (dynamic_cast<const TEdit*>(control)) {
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
     SetTextColor(dc, control ? ColourOf(control->Font().Color) : GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

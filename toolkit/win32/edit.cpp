@@ -1,0 +1,63 @@
+// A one-line text field: the system's EDIT, named to a screen reader by
+// its labels.
+#include <unordered_map>
+
+#include "toolkit/win32/native.h"
+#include "toolkit/win32/system_accessible.h"
+
+namespace {
+
+class EditAccessible final : public TSystemAccessible {
+ public:
+  EditAccessible(IAccessible* system, HWND window, const TEdit& edit)
+      : TSystemAccessible(system), window_(window), edit_(edit) {}
+
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (!IsWindow(window_)) return CO_E_OBJNOTCONNECTED;
+    if (!name) return E_INVALIDARG;
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accName(child, name);
+    *name = SysAllocString(Utf16FromCp1251(edit_.Name()).c_str());
+    return *name ? S_OK : E_OUTOFMEMORY;
+  }
+
+ private:
+  HWND window_;
+  const TEdit& edit_;
+};
+
+struct TEditWindow {
+  WNDPROC Procedure;
+  const TEdit* Edit;
+};
+std::unordered_map<HWND, TEditWindow> EditWindows;
+
+LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  const TEditWindow& edit = EditWindows.at(window);
+  if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
+    if (const LRESULT object = ClientObject(window, w, [&](IAccessible* system) {
+          return new EditAccessible(system, window, *edit.Edit);
+        }))
+      return object;
+  }
+  // Enter belongs to the window: an edit of one line would only beep at it.
+  if (message == WM_CHAR && (w == '\r' || w == '\n')) return 0;
+  return CallWindowProcW(edit.Procedure, window, message, w, l);
+}
+
+}  // namespace
+
+TEdit::TEdit(TNativeHandle parent)
+    : TControl(CreateChild(L"EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, parent)) {
+  HWND window = HwndOf(this);
+  Adopt(window, this);
+  OnCommand(window, [this] { Changed(); });
+  EditWindows[window] = {reinterpret_cast<WNDPROC>(
+                             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure))),
+                         this};
+}
+
+std::string TEdit::Text() const { return Cp1251FromUtf16(TextOf(HwndOf(this))); }
+
+void TEdit::SetText(std::string_view text) { SetWindowTextW(HwndOf(this), Utf16FromCp1251(text).c_str()); }
+
+void TEdit::SetMaxLength(int length) { SendMessageW(HwndOf(this), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0); }
