@@ -135,7 +135,11 @@ std::optional<std::string> RecordBytes(std::string_view head, std::string_view t
   }
   std::string text = Decoded(body, dialect.Encoding);
   std::size_t end = text.find_first_of("\r\n");
-  if (dialect.Encoding == TRecordEncoding::Utf8 && !dialect.Text.Bom && !IsUtf8(text.substr(0, end))) {
+  // The header is ASCII: the rows tell UTF-8 from Windows-1251, up to the
+  // head's last whole line.
+  const std::size_t whole = text.find_last_of('\n');
+  if (dialect.Encoding == TRecordEncoding::Utf8 && !dialect.Text.Bom &&
+      !IsUtf8(std::string_view(text).substr(0, whole == std::string::npos ? text.size() : whole))) {
     dialect.Encoding = TRecordEncoding::Windows1251;
     text = Decoded(body, dialect.Encoding);
     end = text.find_first_of("\r\n");

@@ -49,10 +49,18 @@ TRecordOutcome AppendLocked(int file, const TInterviewRecord& record) {
   std::string problem;
   const std::optional<std::string> bytes = RecordBytes(head, tail, record, problem);
   if (!bytes) return {TRecordFailure::Foreign, problem};
-  // One write at the end; where the disk takes only part of it, none of it stays.
-  const ssize_t written = pwrite(file, bytes->data(), bytes->size(), size);
-  if (written != static_cast<ssize_t>(bytes->size())) {
-    TRecordOutcome outcome = Failed(TRecordFailure::Write, written < 0 ? errno : ENOSPC);
+  // One write at the end; where the disk takes only part of it, the rest is
+  // tried for the system's reason, and none of it stays.
+  std::size_t written = 0;
+  errno = 0;
+  while (written < bytes->size()) {
+    const ssize_t more = pwrite(file, bytes->data() + written, bytes->size() - written, size + static_cast<off_t>(written));
+    if (more < 0 && errno == EINTR) continue;
+    if (more <= 0) break;
+    written += static_cast<std::size_t>(more);
+  }
+  if (written != bytes->size()) {
+    TRecordOutcome outcome = Failed(TRecordFailure::Write, errno ? errno : ENOSPC);
     // Where even that fails, the row's start stays, and sf36-score reports it.
     if (ftruncate(file, size) != 0) outcome.Detail += "; part of the row stays in the file";
     return outcome;
