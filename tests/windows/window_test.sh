@@ -5,10 +5,12 @@
 # keys and by mouse, and respondents made up at random by keys, their eight
 # figures read off the memo against the Linux sf36-score's scores of the
 # same answers; the title's " - Результаты"; exit code 0 from the close box
-# on a middle screen and on the results; at 96, 144 and 192 dots per inch
+# on a middle screen and on the results; recorded with --record to a file
+# of a Cyrillic name, the code typed first (Next only for a code that will
+# do) and the row read back against the Linux sf36-score; at 96, 144 and 192 dots per inch
 # the window's client area and every control whole, and screenshots of
 # screen 1, 3 а and the results (windows-DPI-1.png, windows-DPI-3a.png,
-# windows-DPI-results.png in the current folder).
+# windows-DPI-results.png in the current folder, and windows-96-code.png).
 # Usage: window_test.sh SF36_EXE PROBE_EXE SF36_SCORE PREFIX
 set -euo pipefail
 sf36=$(realpath "$1")
@@ -90,9 +92,9 @@ placed() {
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ]; }
 # The program without the probe's pipes, whose input the probe sees end
 # only once no one else holds it.
-sf36_alone() { exec "$wine_run" "$prefix" "$sf36" {ask}>&- {told}<&-; }
+sf36_alone() { exec "$wine_run" "$prefix" "$sf36" "$@" {ask}>&- {told}<&-; }
 open_window() {
-  start_window sf36_alone
+  start_window sf36_alone "$@"
   await focused || fail "the window never had the keyboard focus: $(xdotool getwindowfocus 2>&1)"
 }
 # The window with the window manager's frame, once placed and painted: the
@@ -275,3 +277,33 @@ interview_by_keys "${example[@]:3:14}"
 [[ "$(screen_text)" == *"5.Бывало ли"* ]] || fail "screen 18 expected: $(screen_text)"
 close_expect_zero "on screen 18"
 echo "closed on screen 18 with exit code 0"
+
+# Recorded, to a file whose name is Cyrillic: the code's screen with its
+# label and the focus in the field, Next only for a code that will do, the
+# worked example by keys, the row in the file, the results saying so; then
+# the Linux sf36-score gives the file back the same.
+study=$work/исследование.csv
+export LC_ALL=C.UTF-8
+open_window --record "$study"
+[[ "$(screen_text)" == "Код участника"* ]] || fail "the code's screen shows: $(screen_text)"
+xdotool type --delay 60 "12"
+await eval '[ "$(probe memo)" = "12" ]' || fail "the code field holds: $(probe memo)"
+! probe buttons | grep -qx "Далее" || fail "Next shown for the code 12"
+[[ "$(screen_text)" == *"буква"* ]] || fail "no line says why 12 will not do: $(screen_text)"
+key BackSpace BackSpace
+xdotool type --delay 60 "Wine-7"
+await eval 'probe buttons | grep -qx "Далее"' || fail "no Next for the code Wine-7: $(probe memo)"
+screenshot "windows-96-code.png"
+key Return
+wait_screen "1." || fail "Enter did not begin the interview: $(screen_text)"
+interview_by_keys "${example[@]}"
+results_title >/dev/null
+await eval '[[ "$(screen_text)" == *"Сохранено: участник Wine-7, исследование.csv"* ]]' ||
+  fail "the results do not say the interview was saved: $(screen_text)"
+close_expect_zero "on the recorded results"
+row=$(tail -n 1 "$study" | tr -d '\r')
+[[ "$row" == "Wine-7;"* && "$row" == *";2;3;2;3;3;3;3;3;3;3;3;3;2;2;2;2;1;2;2;2;4;1;3;5;6;2;3;5;4;3;4;3;4;2;4;2;"* ]] ||
+  fail "the row: $row"
+[[ "$row" == *";95,00;100,00;61,00;77,00;60,00;62,50;66,67;80,00;52,81;45,64;0;;1" ]] || fail "the row's scores: $row"
+"$score" "$study" | cmp -s - "$study" || fail "sf36-score does not give the record back the same"
+echo "recorded to $(basename "$study"): $row"
