@@ -6,53 +6,16 @@ screen the answers are held by a list named by the question and sub-item,
 a new one for every screen: a screen reader speaks a list's name when the
 focus comes into it."""
 import sys
-import time
 
 import pyatspi
 
+from atspi_tree import act, fail, showing, wait_for
 from interview import ANSWERS, EXPECTED, screens
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(find, what, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("no " + what)
 
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     return next((a for a in desktop if a is not None and a.name == "sf36"), None)
-
-
-def showing(node, role, name_start=""):
-    found = []
-    for child in node:
-        if child is None:
-            continue
-        states = child.getState()
-        if child.getRole() == role and child.name.startswith(name_start) and \
-                states.contains(pyatspi.STATE_SHOWING):
-            found.append(child)
-        found.extend(showing(child, role, name_start))
-    return found
-
-
-def act(node, action_name):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == action_name:
-            action.doAction(i)
-            return
-    fail("%r offers no %s" % (node.name, action_name))
 
 
 texts = screens(sys.argv[1])
