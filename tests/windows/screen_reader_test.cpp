@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "batch/platform/utf16_windows.h"
+#include "questionnaire/recording.h"
 #include "questionnaire/sequencer.h"
 #include "tests/example_answers.h"
 #include "toolkit/application.h"
@@ -115,5 +117,39 @@ TEST(WindowsScreenReader, EveryScreenTellsItsQuestionAsTheFocusComes) {
     Key(VK_RETURN);
   }
   EXPECT_EQ(Step, 12);
+  UnhookWinEvent(hook);
+}
+
+// Recording: the code's screen comes first, its field focused and named by
+// its label; a code typed in and Enter bring question 1, told as without
+// recording.
+TEST(WindowsScreenReader, TheCodesScreenNamesItsField) {
+  CoInitialize(nullptr);
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  StartRecording(Utf8FromUtf16(std::wstring(folder) + L"sf36-screen-reader.csv"));
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  SetForegroundWindow(HwndOf(Form1));
+  SetActiveWindow(HwndOf(Form1));
+  PumpUntil([] { return GetFocus() == HwndOf(Form1->Edit1) && !FocusEvents.empty(); });
+  ASSERT_EQ(GetFocus(), HwndOf(Form1->Edit1));
+  EXPECT_EQ(FocusEvents.back(), HwndOf(Form1->Edit1)) << "the focus on the field was not told of";
+  const TTold field = Told(HwndOf(Form1->Edit1));
+  EXPECT_EQ(field.Role, ROLE_SYSTEM_TEXT);
+  EXPECT_EQ(field.Name, L"Код участника");
+  FocusEvents.clear();
+  for (wchar_t c : std::wstring(L"Ф-1")) PostMessageW(GetFocus(), WM_CHAR, c, 1);
+  Pump();
+  EXPECT_EQ(TextOf(HwndOf(Form1->Edit1)), L"Ф-1") << "Cyrillic typed in";
+  Key(VK_RETURN);
+  PumpUntil([] { return !FocusEvents.empty() && FocusEvents.back() == GetFocus(); });
+  EXPECT_EQ(Step, 1);
+  const TTold first = Told(GetFocus());
+  EXPECT_EQ(first.Role, ROLE_SYSTEM_RADIOBUTTON);
+  EXPECT_EQ(first.Name.substr(0, 4), L" (1)");
+  EXPECT_EQ(first.Description, Utf16FromCp1251(Form1->L1->Caption()));
   UnhookWinEvent(hook);
 }

@@ -9,6 +9,8 @@
 //   window_probe geometry   client width and height, outer left, top, width
 //                           and height, and the screen's density
 //   window_probe outside    every shown control not wholly in the client area
+//   window_probe message    the texts of a message box shown, one a line;
+//                           then its OK pressed
 //   window_probe version EXE  the file's version, description and product
 //                           name from its version resource, and the sizes
 //                           of its icon resource 1 that Windows finds
@@ -88,6 +90,14 @@ int Version(const wchar_t* file) {
 
 int Look(const std::string& what, const std::string& file) {
   if (what == "version" && !file.empty()) return Version(std::wstring(file.begin(), file.end()).c_str());
+  if (what == "message") {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box) return 1;
+    for (HWND child : Children(box))
+      if (ClassOf(child) == L"Static" && !TextOf(child).empty()) Print(TextOf(child));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return 0;
+  }
   HWND window = FindWindowW(L"TForm1", nullptr);
   if (!window) return 1;
   if (what == "title") {

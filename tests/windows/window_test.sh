@@ -307,3 +307,18 @@ row=$(tail -n 1 "$study" | tr -d '\r')
 [[ "$row" == *";95,00;100,00;61,00;77,00;60,00;62,50;66,67;80,00;52,81;45,64;0;;1" ]] || fail "the row's scores: $row"
 "$score" "$study" | cmp -s - "$study" || fail "sf36-score does not give the record back the same"
 echo "recorded to $(basename "$study"): $row"
+
+# The command line, told in a message box (the program has no console): a
+# mistyped option refused with status 2 before any window, the version with 0.
+for case in "2 --recrod study.csv" "0 --version"; do
+  read -r want arguments <<<"$case"
+  # shellcheck disable=SC2086
+  sf36_alone $arguments &
+  said=""
+  await eval 'said=$(probe message)' || fail "no message box for $arguments"
+  rc=0
+  wait $! || rc=$?
+  [ "$rc" = "$want" ] || fail "$arguments: exit code $rc, not $want: $said"
+  echo "$arguments: exit code $rc, the message box said: $(tr '\n' ' ' <<<"$said")"
+done
+[[ "$said" == "sf36 1.0.0"* ]] || fail "the version's message box: $said"
