@@ -43,7 +43,9 @@ TConverted Convert(const char* to, const char* from, const std::string& input, s
   return {result, result == Failed ? error : 0, out.substr(0, room - outLeft), inLeft};
 }
 
-std::string Utf8(const char* from, unsigned char byte) { return Convert("UTF-8", from, std::string(1, static_cast<char>(byte))).Out; }
+std::string Utf8(const char* from, unsigned char byte) {
+  return Convert("UTF-8", from, std::string(1, static_cast<char>(byte))).Out;
+}
 
 }  // namespace
 
@@ -115,7 +117,8 @@ TEST(Iconv, InvalidUtf8StopsWhereItIs) {
   EXPECT_EQ(Convert("UTF-8", "UTF-8", "\xED\xA0\x80z"), (TConverted{Failed, EILSEQ, "", 4}));
   EXPECT_EQ(Convert("UTF-8", "UTF-8", "a\xE2\x41"), (TConverted{Failed, EILSEQ, "a", 2}));
   EXPECT_EQ(Convert("UTF-8", "UTF-8", "\xD0\x9F\x80"), (TConverted{Failed, EILSEQ, "П", 1}));
-  EXPECT_EQ(Convert("UTF-8", "UTF-8", "ok, 日本 \xF0\x9F\x98\x80"), (TConverted{0, 0, "ok, 日本 \xF0\x9F\x98\x80", 0}));
+  EXPECT_EQ(Convert("UTF-8", "UTF-8", "ok, 日本 \xF0\x9F\x98\x80"),
+            (TConverted{0, 0, "ok, 日本 \xF0\x9F\x98\x80", 0}));
 }
 
 TEST(Iconv, NoRoomStopsAtAWholeCharacter) {

@@ -60,7 +60,8 @@ std::vector<std::string> LeftInTemporaryFolder(const fs::path& folder) {
     if (!fs::is_directory(user.path() / "Temp")) continue;
     found = true;
     for (const auto& entry : fs::directory_iterator(user.path() / "Temp"))
-      if (const std::string name = entry.path().filename().string(); name.starts_with("sf36-score-")) left.push_back(name);
+      if (std::string name = entry.path().filename().string(); name.starts_with("sf36-score-"))
+        left.push_back(name);
   }
   if (!found) left.push_back("(no temporary folder in " + std::string(prefix) + ")");
   return left;

@@ -12,6 +12,7 @@
 
 struct TIconv {
   UINT From, To;
+  bool SingleByte;  // From, a byte a character
 };
 
 namespace {
@@ -137,11 +138,11 @@ size_t CharacterSize(UINT codePage, const unsigned char* text, size_t left, bool
 }
 
 // One character's bytes in UTF-16; false where the code page has no such character.
-bool Decode(UINT codePage, const char* bytes, size_t size, std::wstring& wide) {
+bool Decode(UINT codePage, bool singleByte, const char* bytes, size_t size, std::wstring& wide) {
   wchar_t units[4];
   const int count = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(size), units, 4);
   if (count <= 0) return false;
-  if (SingleByte(codePage) && Undefined(codePage, static_cast<unsigned char>(bytes[0]), units[0])) return false;
+  if (singleByte && Undefined(codePage, static_cast<unsigned char>(bytes[0]), units[0])) return false;
   wide.assign(units, static_cast<size_t>(count));
   return true;
 }
@@ -169,9 +170,11 @@ bool ConvertWhole(const TIconv& converter, const char* in, size_t inLeft, std::s
   if (units <= 0) return false;
   std::wstring wide(static_cast<size_t>(units), L'\0');
   if (MultiByteToWideChar(converter.From, MB_ERR_INVALID_CHARS, in, length, wide.data(), units) != units) return false;
-  if (SingleByte(converter.From))
+  if (converter.SingleByte) {
+    if (wide.size() != inLeft) return false;
     for (std::size_t k = 0; k < wide.size(); ++k)
       if (Undefined(converter.From, static_cast<unsigned char>(in[k]), wide[k])) return false;
+  }
   return Encode(converter.To, wide, bytes) && bytes.size() <= room;
 }
 
@@ -188,7 +191,7 @@ extern "C" iconv_t iconv_open(const char* to, const char* from) {
     errno = EINVAL;
     return reinterpret_cast<iconv_t>(-1);
   }
-  TIconv* converter = new (std::nothrow) TIconv{fromPage, toPage};
+  TIconv* converter = new (std::nothrow) TIconv{fromPage, toPage, SingleByte(fromPage)};
   if (!converter) {
     errno = ENOMEM;
     return reinterpret_cast<iconv_t>(-1);
@@ -220,7 +223,8 @@ extern "C" size_t iconv(iconv_t converter, char** in, size_t* inLeft, char** out
     const size_t size = CharacterSize(converter->From, reinterpret_cast<const unsigned char*>(*in), *inLeft, valid);
     if (size == 0 || !valid) return Fail(EILSEQ);
     if (size > *inLeft) return Fail(EINVAL);
-    if (!Decode(converter->From, *in, size, wide) || !Encode(converter->To, wide, bytes)) return Fail(EILSEQ);
+    if (!Decode(converter->From, converter->SingleByte, *in, size, wide) || !Encode(converter->To, wide, bytes))
+      return Fail(EILSEQ);
     if (bytes.size() > *outLeft) return Fail(E2BIG);
     std::memcpy(*out, bytes.data(), bytes.size());
     *out += bytes.size();
