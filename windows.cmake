@@ -1,11 +1,21 @@
 # The Windows build, cross-compiled with MinGW-w64 (tools/mingw-w64.cmake):
 # static executables that import only Windows' own DLLs. libcsv and GMP's
-# mini-gmp come from Debian's source packages, unpacked by
-# tools/windows-sources into SF36_WINDOWS_SOURCES.
+# mini-gmp come from Debian's source packages, ReadStat from its upstream
+# tarball in Debian's archive, all unpacked by tools/windows-sources into
+# SF36_WINDOWS_SOURCES.
 enable_language(C)
-set(SF36_WINDOWS_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH "Debian's sources of libcsv and GMP")
-if(NOT EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c OR NOT EXISTS ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp/mini-gmp.c)
-  execute_process(COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows-sources ${SF36_WINDOWS_SOURCES}
+set(SF36_WINDOWS_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH "Debian's sources of libcsv, GMP and ReadStat")
+# Off where Debian's archive serves no ReadStat tarball: sf36-score.exe then refuses SPSS and Stata files.
+option(SF36_WINDOWS_READSTAT "SPSS and Stata files in sf36-score.exe, through ReadStat built here" ON)
+set(unpacked EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c AND EXISTS ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp/mini-gmp.c)
+set(without_readstat "")
+if(SF36_WINDOWS_READSTAT)
+  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h)
+else()
+  set(without_readstat --without-readstat)
+endif()
+if(NOT (${unpacked}))
+  execute_process(COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows-sources ${SF36_WINDOWS_SOURCES} ${without_readstat}
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
@@ -28,6 +38,50 @@ target_include_directories(gmp PUBLIC ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp ${CMA
 target_compile_options(gmp PRIVATE -w)
 set(CSV_LIBRARY csv)
 set(GMP_LIBRARY gmp)
+
+# ReadStat for .sav, .zsav and .dta alone (no SAS, no text formats, no
+# command-line tool), with zlib's static library by its path, so that no
+# zlib1.dll is needed, and for iconv a converter of our own over Windows'
+# code pages, built with our warnings.
+if(SF36_WINDOWS_READSTAT)
+  add_library(iconv_windows STATIC batch/platform/iconv_windows/iconv_windows.cpp)
+  target_include_directories(iconv_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/batch/platform/iconv_windows)
+  find_library(SF36_ZLIB_STATIC NAMES libz.a REQUIRED)
+  set(readstat ${SF36_WINDOWS_SOURCES}/readstat/src)
+  add_library(readstat STATIC
+    ${readstat}/CKHashTable.c
+    ${readstat}/readstat_bits.c
+    ${readstat}/readstat_convert.c
+    ${readstat}/readstat_error.c
+    ${readstat}/readstat_io_unistd.c
+    ${readstat}/readstat_malloc.c
+    ${readstat}/readstat_metadata.c
+    ${readstat}/readstat_parser.c
+    ${readstat}/readstat_value.c
+    ${readstat}/readstat_variable.c
+    ${readstat}/readstat_writer.c
+    ${readstat}/spss/readstat_sav.c
+    ${readstat}/spss/readstat_sav_compress.c
+    ${readstat}/spss/readstat_sav_parse.c
+    ${readstat}/spss/readstat_sav_parse_timestamp.c
+    ${readstat}/spss/readstat_sav_read.c
+    ${readstat}/spss/readstat_sav_write.c
+    ${readstat}/spss/readstat_spss.c
+    ${readstat}/spss/readstat_spss_parse.c
+    ${readstat}/spss/readstat_zsav_compress.c
+    ${readstat}/spss/readstat_zsav_read.c
+    ${readstat}/spss/readstat_zsav_write.c
+    ${readstat}/stata/readstat_dta.c
+    ${readstat}/stata/readstat_dta_parse_timestamp.c
+    ${readstat}/stata/readstat_dta_read.c
+    ${readstat}/stata/readstat_dta_write.c
+  )
+  target_include_directories(readstat PUBLIC ${readstat})
+  target_compile_definitions(readstat PRIVATE HAVE_ZLIB=1)
+  target_compile_options(readstat PRIVATE -w)
+  target_link_libraries(readstat PUBLIC iconv_windows ${SF36_ZLIB_STATIC})
+  set(READSTAT_LIBRARY readstat)
+endif()
 
 # Tests run under Wine, in a prefix of the build's own.
 set(SF36_WINE ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine_run.sh)

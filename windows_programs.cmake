@@ -10,7 +10,12 @@ function(sf36_version_resource target name description)
   target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/${name}-version.rc)
 endfunction()
 
-sf36_version_resource(sf36-score sf36-score "SF-36 scoring of CSV files")
+if(SF36_WINDOWS_READSTAT)
+  set(SF36_SCORE_DESCRIPTION "SF-36 scoring of CSV, SPSS and Stata files")
+else()
+  set(SF36_SCORE_DESCRIPTION "SF-36 scoring of CSV files")
+endif()
+sf36_version_resource(sf36-score sf36-score "${SF36_SCORE_DESCRIPTION}")
 # CommandLineToArgvW, SHGetFolderPathW
 target_link_libraries(sf36record PUBLIC shell32)
 

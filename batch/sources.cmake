@@ -46,6 +46,13 @@ set(SF36_BATCH_SOURCES
   batch/report/study.cpp
   batch/report/value_counts.cpp
 )
+set(SF36_STAT_SOURCES
+  batch/stat/score_stat_file.cpp
+  batch/stat/score_stat_input.cpp
+  batch/stat/stat_csv.cpp
+  batch/stat/stat_dictionary.cpp
+  batch/stat/stat_writer.cpp
+)
 if(WIN32)
   list(APPEND SF36_RECORD_SOURCES
     batch/platform/system_windows.cpp
@@ -55,22 +62,26 @@ if(WIN32)
   list(APPEND SF36_BATCH_SOURCES
     batch/platform/output_file_windows.cpp
     batch/platform/removed_on_signal_windows.cpp
-    batch/stat/score_stat_input_windows.cpp
   )
+  # Without ReadStat's sources (SF36_WINDOWS_READSTAT off), SPSS and Stata files are refused.
+  if(SF36_WINDOWS_READSTAT)
+    list(APPEND SF36_BATCH_SOURCES ${SF36_STAT_SOURCES}
+      batch/platform/stat_file_io_windows.cpp
+      batch/platform/temporary_copy_windows.cpp
+    )
+  else()
+    list(APPEND SF36_BATCH_SOURCES batch/stat/score_stat_input_windows.cpp)
+  endif()
 else()
   list(APPEND SF36_RECORD_SOURCES
     batch/platform/system_posix.cpp
     batch/record/record_file_posix.cpp
   )
-  list(APPEND SF36_BATCH_SOURCES
+  list(APPEND SF36_BATCH_SOURCES ${SF36_STAT_SOURCES}
     batch/platform/output_file_posix.cpp
     batch/platform/removed_on_signal_posix.cpp
+    batch/platform/stat_file_io_posix.cpp
     batch/platform/temporary_copy_posix.cpp
-    batch/stat/score_stat_file.cpp
-    batch/stat/score_stat_input.cpp
-    batch/stat/stat_csv.cpp
-    batch/stat/stat_dictionary.cpp
-    batch/stat/stat_writer.cpp
   )
   find_library(CSV_LIBRARY csv REQUIRED)
   find_library(READSTAT_LIBRARY readstat REQUIRED)

@@ -37,4 +37,32 @@ TResult Score(const std::string& input, const std::string& arguments, const std:
   return {WEXITSTATUS(status), ReadFile(Folder / "out"), ReadFile(Folder / "err")};
 }
 
-std::string NullDevice() { return Program.find(".exe") == std::string::npos ? "/dev/null" : "NUL"; }
+bool WindowsProgram() { return Program.find(".exe") != std::string::npos; }
+
+std::string NullDevice() { return WindowsProgram() ? "NUL" : "/dev/null"; }
+
+std::string TemporaryFolderSetting(const fs::path& folder) {
+  fs::create_directories(folder);
+  return WindowsProgram() ? "" : "TMPDIR=" + folder.string();
+}
+
+std::vector<std::string> LeftInTemporaryFolder(const fs::path& folder) {
+  std::vector<std::string> left;
+  if (!WindowsProgram()) {
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    return left;
+  }
+  const char* prefix = std::getenv("SF36_SCORE_WINEPREFIX");
+  if (!prefix) return {"(SF36_SCORE_WINEPREFIX is not set: the prefix's temporary folder is not known)"};
+  // The prefix's user's own, C:\users\<name>\Temp.
+  bool found = false;
+  for (const auto& user : fs::directory_iterator(fs::path(prefix) / "drive_c" / "users")) {
+    if (!fs::is_directory(user.path() / "Temp")) continue;
+    found = true;
+    for (const auto& entry : fs::directory_iterator(user.path() / "Temp"))
+      if (std::string name = entry.path().filename().string(); name.starts_with("sf36-score-"))
+        left.push_back(name);
+  }
+  if (!found) left.push_back("(no temporary folder in " + std::string(prefix) + ")");
+  return left;
+}

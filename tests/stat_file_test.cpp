@@ -122,12 +122,11 @@ TEST(StatFile, StataMissingValuesAndInvalidCellsFromStandardInput) {
   const std::string input = StataFile({{101, Codes(Example)}, {102, tagged}, {103, invalid}}, 118);
   // Standard input is kept in a file of the temporary folder while it is read, and gone afterwards.
   const fs::path temporary = Folder / "tmp";
-  fs::create_directory(temporary);
-  const TResult result = Score(input, "", "TMPDIR=" + temporary.string());
+  const TResult result = Score(input, "", TemporaryFolderSetting(temporary));
   EXPECT_EQ(result.Status, 1);
   EXPECT_EQ(result.Err,
             "stdin: case 3 (id 103): q1: '7' is not one of 1-5\nstdin: case 3 (id 103): q5: '2.5' is not one of 1-3\n");
-  EXPECT_TRUE(fs::is_empty(temporary));
+  EXPECT_EQ(LeftInTemporaryFolder(temporary), std::vector<std::string>{});
 
   const TReadBack back = ReadBack(result.Out);
   ASSERT_EQ(back.Names.size(), 37u + 12u);
@@ -180,6 +179,17 @@ TEST(StatFile, OldStataFilesNeedTheirEncoding) {
   EXPECT_EQ(ReadBack(ReadFile(Folder / "old.dta")).Names[0], "ФИО");
 }
 
+TEST(StatFile, FilesByCyrillicNames) {
+  // Read by ReadStat through its own path, written through ours.
+  const fs::path input = Folder / "опрос.dta", output = Folder / "баллы.dta";
+  WriteFile(input, StataFile({{1, Codes(Example)}, {2, Codes(Example)}}, 118));
+  EXPECT_EQ(Score("", "-o " + output.string() + " " + input.string()), (TResult{0, "", ""}));
+  const TReadBack back = ReadBack(ReadFile(output));
+  ASSERT_EQ(back.Cases.size(), 2u);
+  EXPECT_EQ(back.Cases[1][0], "2");
+  EXPECT_EQ(back.Cases[1][37], "95");
+}
+
 TEST(StatFile, DamagedFilesLeaveNoOutput) {
   const std::string whole = StataFile({{1, Codes(Example)}, {2, Codes(Example)}}, 118);
   // In the file's header, in its dictionary, inside its cases.
@@ -199,7 +209,8 @@ TEST(StatFile, AReportOfAStataFileCountsItsCases) {
   for (int id = 1; id <= 40; ++id) cases.push_back({id % 2 ? 1 : 2, Codes(Example)});
   cases[3].Items[0] = 7;
   const fs::path report = Folder / "stata-report.html";
-  const TResult result = Score(StataFile(cases, 118), "-o /dev/null --report " + report.string() + " --by id --language en");
+  const TResult result =
+      Score(StataFile(cases, 118), "-o " + NullDevice() + " --report " + report.string() + " --by id --language en");
   EXPECT_EQ(result.Status, 1) << result;
   const std::string page = ReadFile(report);
   EXPECT_NE(page.find("<tr><th scope=\"row\">Cases read</th><td>40</td></tr>"), std::string::npos);
@@ -213,17 +224,22 @@ TEST(StatFile, AWriteThatFailsLeavesTheOutputAsItWas) {
   for (int id = 1; id <= 3000; ++id) cases.push_back({id, Codes(Example)});
   const fs::path input = Folder / "many.dta", output = Folder / "limited.dta";
   WriteFile(input, StataFile(cases, 118));
-  // A file that may not grow past 64 KiB, as on a full disk; into Stata and into CSV.
+  // A file that may not grow past 64 KiB, as on a full disk; into Stata and into CSV. The
+  // reason is the system's: Wine reports Linux's EFBIG to a Windows program as an invalid parameter.
+  const std::string reason = WindowsProgram() ? "Invalid argument" : "File too large";
   for (const std::string format : {"", "--format csv"}) {
     SCOPED_TRACE(format);
     WriteFile(output, "as it was\n");
     EXPECT_EQ(Score("", format + " -o " + output.string() + " " + input.string(), "trap \"\" XFSZ; ulimit -f 64;"),
-              (TResult{2, "", "sf36-score: cannot write " + output.string() + ": File too large\n"}));
+              (TResult{2, "", "sf36-score: cannot write " + output.string() + ": " + reason + "\n"}));
     EXPECT_EQ(ReadFile(output), "as it was\n");
   }
 }
 
 TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
+  // Wine ends a Windows program on a Unix signal as TerminateProcess does, no handler run, and
+  // sends no Ctrl+C to one without a console: Windows.KilledRunLeavesNoCopyOfTheInput has that case.
+  if (WindowsProgram()) GTEST_SKIP() << "no signal reaches a Windows program's handlers under Wine";
   // Standard input that stops coming, its first bytes a Stata file's: the
   // run is kept in a copy of the input, the scores and the report in files
   // of their own, then ended by a signal.

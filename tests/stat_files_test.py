@@ -8,7 +8,8 @@ must equal those of the same respondents scored from CSV, every input cell
 and declaration must be as it was, and damaged files must stop the run with
 status 2 and no output file.
 
-stat_files_test.py SF36_SCORE"""
+stat_files_test.py SF36_SCORE, or the command that runs another build, such as
+wine_run.sh PREFIX sf36-score.exe"""
 import csv
 import io
 import os
@@ -69,7 +70,7 @@ def score_csv(scorer, people, work, options=()):
         writer.writerow(["id"] + ["q%d" % i for i in range(1, 37)])
         for p in people:
             writer.writerow([p["id"]] + [csv_cell(p["items"][i]) for i in range(1, 37)])
-    done = subprocess.run([scorer, *options, path], capture_output=True, text=True)
+    done = subprocess.run([*scorer, *options, path], capture_output=True, text=True)
     rows = list(csv.DictReader(io.StringIO(done.stdout)))
     return {int(r["id"]): r for r in rows}
 
@@ -138,7 +139,7 @@ def check_spss(scorer, work, people, by_csv):
     inputs = pspp_cells(work, "in.sav")
     for name in ("in.sav", "in.zsav"):
         out = "out" + name[2:]
-        done = subprocess.run([scorer, "-o", os.path.join(work, out), os.path.join(work, name)],
+        done = subprocess.run([*scorer, "-o", os.path.join(work, out), os.path.join(work, name)],
                               capture_output=True, text=True)
         if done.returncode != 1:
             fail("%s: status %d, expected 1 for the invalid cells\n%s" % (name, done.returncode, done.stderr))
@@ -163,7 +164,7 @@ def check_spss(scorer, work, people, by_csv):
         compare_scores(out, rows, by_csv)
         # --format csv writes what PSPP writes of the scored file, byte for byte.
         pspp(work, "GET FILE='%s'.\nSAVE TRANSLATE /OUTFILE='pspp.csv' /TYPE=CSV /REPLACE /FIELDNAMES.\n" % out)
-        as_csv = subprocess.run([scorer, "--format", "csv", os.path.join(work, name)], capture_output=True)
+        as_csv = subprocess.run([*scorer, "--format", "csv", os.path.join(work, name)], capture_output=True)
         with open(os.path.join(work, "pspp.csv"), "rb") as f:
             if as_csv.stdout != f.read():
                 fail("%s: --format csv differs from what PSPP writes of %s" % (name, out))
@@ -200,7 +201,7 @@ def check_stata(scorer, work, people, by_csv):
     path = os.path.join(work, "in.dta")
     data.to_stata(path, version=118, write_index=False, variable_labels={"name": "ФИО респондента"},
                   convert_strl=["note"])
-    done = subprocess.run([scorer, "-o", os.path.join(work, "out.dta"), path], capture_output=True, text=True)
+    done = subprocess.run([*scorer, "-o", os.path.join(work, "out.dta"), path], capture_output=True, text=True)
     if done.returncode != 1:
         fail("in.dta: status %d\n%s" % (done.returncode, done.stderr))
     back = pd.read_stata(os.path.join(work, "out.dta"))
@@ -231,7 +232,7 @@ def other_scorings(scorer, work, people):
                                   "RAND_GH": "RAND-36 general health", "RAND_HC": "RAND-36 health change"}),
     )
     for options, labels in cases:
-        done = subprocess.run([scorer, *options, "-o", os.path.join(work, "other.sav"), os.path.join(work, "in.sav")],
+        done = subprocess.run([*scorer, *options, "-o", os.path.join(work, "other.sav"), os.path.join(work, "in.sav")],
                               capture_output=True, text=True)
         if done.returncode != 1:
             fail("%s: status %d\n%s" % (" ".join(options), done.returncode, done.stderr))
@@ -259,7 +260,7 @@ MISSING VALUES answer ('Нет').
 VALUE LABELS answer 'Да' 'Согласен'.
 SAVE OUTFILE='cp.sav'.
 """ % (items, " ".join("1" * 1 for _ in range(36)), " ".join("1" for _ in range(36))))
-    done = subprocess.run([scorer, "-o", os.path.join(work, "cp-out.sav"), os.path.join(work, "cp.sav")],
+    done = subprocess.run([*scorer, "-o", os.path.join(work, "cp-out.sav"), os.path.join(work, "cp.sav")],
                           capture_output=True, text=True)
     if done.returncode != 0:
         fail("cp.sav: status %d\n%s" % (done.returncode, done.stderr))
@@ -291,13 +292,13 @@ def damaged(scorer, work):
         with open(path, "wb") as f:
             f.write(data)
         out = os.path.join(work, "damaged.out")
-        done = subprocess.run([scorer, "-o", out, path], capture_output=True, text=True)
+        done = subprocess.run([*scorer, "-o", out, path], capture_output=True, text=True)
         if done.returncode != 2 or os.path.exists(out) or "cannot be read" not in done.stderr:
             fail("%s: status %d, output %s, said %r" % (name, done.returncode, os.path.exists(out), done.stderr))
     # A case count left unknown (-1), as some programs write it, is no damage: the cases are counted.
     with open(os.path.join(work, "unknown.sav"), "wb") as f:
         f.write(whole[:80] + struct.pack("<i", -1) + whole[84:])
-    done = subprocess.run([scorer, "--format", "csv", os.path.join(work, "unknown.sav")], capture_output=True, text=True)
+    done = subprocess.run([*scorer, "--format", "csv", os.path.join(work, "unknown.sav")], capture_output=True, text=True)
     if done.returncode != 1 or len(done.stdout.splitlines()) != cases + 1:
         fail("a case count of -1: status %d, %d lines\n%s" % (done.returncode, len(done.stdout.splitlines()),
                                                               done.stderr))
@@ -316,4 +317,4 @@ def main(scorer, work):
 
 
 with tempfile.TemporaryDirectory() as folder:
-    main(sys.argv[1], folder)
+    main(sys.argv[1:], folder)

@@ -7,6 +7,7 @@
 // Removed when it goes.
 struct TTemporaryCopy {
   std::string Path;
+  void* Handle = nullptr;  // Windows: held open, the system deleting the file as it closes, however the run ends
   TTemporaryCopy() = default;
   TTemporaryCopy(const TTemporaryCopy&) = delete;
   TTemporaryCopy& operator=(const TTemporaryCopy&) = delete;

@@ -15,6 +15,7 @@
 #include "batch/common/problems.h"
 #include "batch/common/record_figures.h"
 #include "batch/common/score_columns.h"
+#include "batch/platform/stat_file_io.h"
 #include "batch/stat/stat_csv.h"
 #include "batch/stat/stat_dictionary.h"
 #include "batch/stat/stat_writer.h"
@@ -325,6 +326,8 @@ void OnError(const char* message, void* context) { RunOf(context).Said = message
 // One pass over the file: the dictionary and the cases.
 readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_parser_t* parser = readstat_parser_init();
+  TStatFileContext file;
+  SetFileHandlers(parser, file);
   readstat_set_variable_handler(parser, OnVariable);
   readstat_set_value_handler(parser, OnValue);
   readstat_set_error_handler(parser, OnError);

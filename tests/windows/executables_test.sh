@@ -7,7 +7,7 @@
 # the installer (whose stub is the uninstaller's too), no function that
 # Windows 7 lacks among the imports, by MinGW-w64's headers: what they
 # declare for Windows 10 (0x0A00) and not for 7 (0x0601).
-# Usage: executables_test.sh SF36_EXE SF36_SCORE_EXE PROBE_EXE VERSION PREFIX
+# Usage: executables_test.sh SF36_EXE SF36_SCORE_EXE PROBE_EXE VERSION PREFIX SF36_SCORE_DESCRIPTION
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 here=$(dirname "$(realpath "$0")")
@@ -43,7 +43,7 @@ for exe in "$1" "$2"; do
   [ -z "$foreign" ] || fail "$name imports $foreign"
   runs_on_windows_7 "$exe"
   subsystem=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*[0-9a-f]*[[:space:]]*//p')
-  want="(Windows CUI)" description="SF-36 scoring of CSV files"
+  want="(Windows CUI)" description=$6
   [ "$name" = sf36.exe ] && want="(Windows GUI)" description="Методика оценки Качества Жизни SF-36"
   [ "$subsystem" = "$want" ] || fail "$name is $subsystem, not $want"
   mapfile -t info < <("$here/../wine_run.sh" "$5" "$3" version "Z:$(realpath "$exe")" | tr -d '\r')
