@@ -161,5 +161,6 @@ def main(scorer, work):
         round_trip(scorer, work, rows, *export)
 
 
-with tempfile.TemporaryDirectory() as folder:
-    main(sys.argv[1], folder)
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as folder:
+        main(sys.argv[1], folder)
