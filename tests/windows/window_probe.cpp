@@ -10,7 +10,7 @@
 //                           and height, and the screen's density
 //   window_probe outside    every shown control not wholly in the client area
 //   window_probe message    the texts of a message box shown, one a line;
-//                           then its OK pressed
+//                           then its OK pressed (status 1 before it has any)
 //   window_probe version EXE  the file's version, description and product
 //                           name from its version resource, and the sizes
 //                           of its icon resource 1 that Windows finds
@@ -93,8 +93,12 @@ int Look(const std::string& what, const std::string& file) {
   if (what == "message") {
     HWND box = FindWindowW(L"#32770", nullptr);
     if (!box) return 1;
+    // The box may be up before its text is.
+    std::vector<std::wstring> texts;
     for (HWND child : Children(box))
-      if (ClassOf(child) == L"Static" && !TextOf(child).empty()) Print(TextOf(child));
+      if (ClassOf(child) == L"Static" && !TextOf(child).empty()) texts.push_back(TextOf(child));
+    if (texts.empty()) return 1;
+    for (const std::wstring& text : texts) Print(text);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return 0;
   }
