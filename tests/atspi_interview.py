@@ -27,7 +27,7 @@ for screen, code in enumerate(ANSWERS, start=1):
                       "answer %d on screen %d" % (code, screen))[0]
     answers = answer.parent
     said = " ".join(t for t in (texts[screen - 1].question, texts[screen - 1].item) if t)
-    if answers.getRole() != pyatspi.ROLE_PANEL or answers.name != said:
+    if answers.getRole() != pyatspi.ROLE_LIST or answers.name != said:
         fail("answers of screen %d held by %s %r" % (screen, answers.getRoleName(), answers.name))
     if answers == previous_list:
         fail("screen %d keeps the list of the screen before" % screen)

@@ -132,16 +132,17 @@ echo "XWayland: \"$title\" whole, WM_CLASS $wm_class, client $width x $height, f
 
 # A Wayland window of the program's: the entry's app id and at least the
 # design's client area, as WAYLAND_DEBUG shows what the client sends and gets.
+# Objects show as interface@id up to libwayland 1.22, interface#id from 1.23.
 start_on_wayland() {
   local log=$1
   shift
   env "$@" WAYLAND_DEBUG=client "$sf36" 2>"$log" &
   pid=$!
-  poll 100 grep -qE 'xdg_toplevel@[0-9]+\.configure\([1-9]' "$log" || fail "no Wayland window: $(tail -n 20 "$log")"
+  poll 100 grep -qE 'xdg_toplevel[@#][0-9]+\.configure\([1-9]' "$log" || fail "no Wayland window: $(tail -n 20 "$log")"
   # The keyboard's focus comes after the window's size, and keys before it go elsewhere.
-  poll 100 grep -qE 'wl_keyboard@[0-9]+\.enter\(' "$log" || fail "the window never had the keyboard's focus"
+  poll 100 grep -qE 'wl_keyboard[@#][0-9]+\.enter\(' "$log" || fail "the window never had the keyboard's focus"
   grep -qE "set_app_id\(\"$app_id\"\)" "$log" || fail "app id: $(grep -oE 'set_app_id\([^)]*\)' "$log")"
-  read -r cw ch < <(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$log" | tail -n 1 | sed 's/.*(//; s/,//')
+  read -r cw ch < <(grep -oE 'xdg_toplevel[@#][0-9]+\.configure\([0-9]+, [0-9]+' "$log" | tail -n 1 | sed 's/.*(//; s/,//')
   [ "$cw" -ge 398 ] && [ "$ch" -ge 279 ] || fail "Wayland client area $cw x $ch is smaller than 398 x 279"
 }
 
@@ -153,7 +154,7 @@ close_on_wayland() {
   wait "$pid" || rc=$?
   pid=""
   [ "$rc" = 0 ] || fail "closed on Wayland with exit code $rc"
-  grep -q 'xdg_toplevel@[0-9]*\.close()' "$log" || fail "the compositor did not ask the window to close"
+  grep -qE 'xdg_toplevel[@#][0-9]+\.close\(\)' "$log" || fail "the compositor did not ask the window to close"
 }
 
 # Asked for Wayland: screens whole, the keys as through XWayland.

@@ -113,7 +113,7 @@ TEST(ScreenReader, ControlsTellTheirRoleAndTextAndTheListItsQuestion) {
   QAccessibleInterface* first = Accessible(ShownAnswers()[0]);
   EXPECT_EQ(first->role(), QAccessible::RadioButton);
   EXPECT_EQ(first->text(QAccessible::Name).trimmed(), QString::fromUtf8("(1) Отличное"));
-  EXPECT_EQ(List()->role(), QAccessible::Grouping);
+  EXPECT_EQ(List()->role(), QAccessible::List);
   EXPECT_EQ(List()->text(QAccessible::Name), Utf(QuestionText[1].View()));
   EXPECT_EQ(List()->parent(), group);
 

@@ -147,6 +147,9 @@ int Look(const std::string& what, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As aware of the density as sf36.exe: an unaware caller is told another
+  // window's sizes scaled to 96 dots per inch, by Windows and by Wine from 10 on.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   _setmode(_fileno(stdout), _O_BINARY);
   const std::string what = argc > 1 ? argv[1] : "";
   if (what != "serve") return Look(what, argc > 2 ? argv[2] : "");

@@ -13,7 +13,10 @@ void TControl::ApplyBounds() {
   QWidget* widget = WidgetOf(this);
   widget->setGeometry(left_, top_, std::max(width_, 0), std::max(height_, 0));
   const bool hasArea = width_ > 0 && height_ > 0;
-  if (widget->isHidden() == (visible_ && hasArea)) widget->setVisible(visible_ && hasArea);
+  if (widget->isHidden() == (visible_ && hasArea)) {
+    widget->setVisible(visible_ && hasArea);
+    QuestionMayHaveChanged();
+  }
   BoundsChanged();
 }
 

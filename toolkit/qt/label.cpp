@@ -31,7 +31,10 @@ TLabel::TLabel(TNativeHandle parent) : TControl(new ClickableLabel(static_cast<Q
   LabelOf(this)->clicked = [this] { Clicked(); };
 }
 
-void TLabel::SetCaption(std::string_view text) { LabelOf(this)->setText(ToQString(text)); }
+void TLabel::SetCaption(std::string_view text) {
+  LabelOf(this)->setText(ToQString(text));
+  QuestionMayHaveChanged();
+}
 
 std::string TLabel::Caption() const { return FromQString(LabelOf(this)->text()); }
 

@@ -1,8 +1,11 @@
 // The Qt side of the radio group: a frame with two pages of answer buttons.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "toolkit/answer_rows.h"
 #include "toolkit/controls.h"
@@ -24,15 +27,22 @@ struct TRadioGroup::TAnswers {
   int shown = 0;
   int count = 0;
   bool programChanging = false;
+  std::string named{};  // the shown page's name as a screen reader was last told it
 
   QAbstractButton* Button(int index) const { return pages[shown].buttons.at(index); }
   void AddButton(int page);
   void TurnPage(int carriedItems);
   void Arrange();
   void ButtonToggled(int page, int index, bool checked);
+  void Rename(bool pageTurned);
 };
 
 namespace {
+
+std::vector<TRadioGroup*>& Groups() {
+  static std::vector<TRadioGroup*> groups;
+  return groups;
+}
 
 // Held while the program itself changes the group, so that only the
 // respondent's choices reach the click handler, however Qt reports them.
@@ -67,9 +77,25 @@ TRadioGroup::TRadioGroup(TNativeHandle parent) : TControl(new RadioGroupWidget(s
   QWidget* frame = WidgetOf(this);
   answers_.reset(new TAnswers{*this, {{{new AnswerPage(frame, *this), {}}, {new AnswerPage(frame, *this), {}}}}});
   answers_->pages[1].widget->hide();
+  Groups().push_back(this);
 }
 
-TRadioGroup::~TRadioGroup() = default;
+TRadioGroup::~TRadioGroup() { std::erase(Groups(), this); }
+
+// A screen reader keeps the names it has been told (Orca 48 does), and a
+// page's is the question shown above it, read when asked for: so it is told
+// each new one, and a page brought up again is told the question it now has.
+void TRadioGroup::TAnswers::Rename(bool pageTurned) {
+  std::string name = group.Question();
+  if (!pageTurned && name == named) return;
+  named = std::move(name);
+  QAccessibleEvent renamed(pages[shown].widget, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
+void QuestionMayHaveChanged() {
+  for (TRadioGroup* group : Groups()) group->Answers().Rename(false);
+}
 
 void TRadioGroup::FocusAnswer(int index, TFocusCause cause) {
   answers_->Button(index)->setFocus(cause == TFocusCause::Forward    ? Qt::TabFocusReason
@@ -113,6 +139,7 @@ void TRadioGroup::TAnswers::TurnPage(int carriedItems) {
   for (int i = carriedItems; i < static_cast<int>(buttons.size()); ++i) buttons[i]->hide();
   shown = to;
   count = carriedItems;
+  Rename(true);
   Arrange();
   for (int i = 0; i < carriedItems; ++i) buttons[i]->show();
   pages[to].widget->show();

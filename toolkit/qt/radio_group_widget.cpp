@@ -44,13 +44,16 @@ void RadioGroupWidget::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A page is named by the question and sub-item shown above it, which a
-// screen reader speaks when the focus enters the page. A labelled-by
+// A page is a list named by the question and sub-item shown above it, which
+// a screen reader speaks when the focus enters the page. A labelled-by
 // relation to the two labels would not do: Qt sends one relation per label
-// and Orca reads the first alone.
+// and Orca reads the first alone. A list, not a grouping: Orca 48 speaks
+// the name of a radio button's nearest named panel on every move between
+// answers unless it stops at a list first, and Qt has no member-of relation
+// to show it that they are one set.
 class AnswerPageAccessible : public QAccessibleWidget {
  public:
-  explicit AnswerPageAccessible(AnswerPage* page) : QAccessibleWidget(page, QAccessible::Grouping) {}
+  explicit AnswerPageAccessible(AnswerPage* page) : QAccessibleWidget(page, QAccessible::List) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return ToQString(static_cast<AnswerPage*>(widget())->group.Question());

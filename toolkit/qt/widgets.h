@@ -12,5 +12,9 @@ inline QWidget* WidgetOf(const TControl* control) { return static_cast<QWidget*>
 // Answer `index` (from 0) of the list on screen.
 QAbstractButton* AnswerButtonOf(const TRadioGroup* group, int index);
 
+// After a label's text or a control's visibility has changed: tells a screen
+// reader each list's new name, where its question has changed.
+void QuestionMayHaveChanged();
+
 // The Qt font a control gets for a design font.
 QFont ToQFont(const TFont& font);
