@@ -54,15 +54,17 @@ std::vector<std::string> LeftInTemporaryFolder(const fs::path& folder) {
   }
   const char* prefix = std::getenv("SF36_SCORE_WINEPREFIX");
   if (!prefix) return {"(SF36_SCORE_WINEPREFIX is not set: the prefix's temporary folder is not known)"};
-  // The prefix's user's own, C:\users\<name>\Temp.
+  // The prefix's user's own: C:\users\<name>\Temp (Wine 8), or
+  // C:\users\<name>\AppData\Local\Temp (Wine 10, as Windows has it).
   bool found = false;
-  for (const auto& user : fs::directory_iterator(fs::path(prefix) / "drive_c" / "users")) {
-    if (!fs::is_directory(user.path() / "Temp")) continue;
-    found = true;
-    for (const auto& entry : fs::directory_iterator(user.path() / "Temp"))
-      if (std::string name = entry.path().filename().string(); name.starts_with("sf36-score-"))
-        left.push_back(name);
-  }
+  for (const auto& user : fs::directory_iterator(fs::path(prefix) / "drive_c" / "users"))
+    for (const fs::path& temporary : {user.path() / "Temp", user.path() / "AppData" / "Local" / "Temp"}) {
+      if (!fs::is_directory(temporary)) continue;
+      found = true;
+      for (const auto& entry : fs::directory_iterator(temporary))
+        if (std::string name = entry.path().filename().string(); name.starts_with("sf36-score-"))
+          left.push_back(name);
+    }
   if (!found) left.push_back("(no temporary folder in " + std::string(prefix) + ")");
   return left;
 }
