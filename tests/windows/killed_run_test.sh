@@ -12,8 +12,11 @@ trap 'exec 3>&-; rm -rf "$work"' EXIT
 # The prefix made, and its user's temporary folder found.
 "$wine_run" "$prefix" "$exe" --version >/dev/null
 # C:\users\<name>\Temp (Wine 8), or AppData\Local\Temp as on Windows (Wine 10).
-temporary=$(ls -d "$prefix"/drive_c/users/*/AppData/Local/Temp "$prefix"/drive_c/users/*/Temp 2>/dev/null | head -n 1)
-[ -d "$temporary" ] || fail "no temporary folder in $prefix"
+temporary=""
+for candidate in "$prefix"/drive_c/users/*/AppData/Local/Temp "$prefix"/drive_c/users/*/Temp; do
+  [ -d "$candidate" ] && { temporary=$candidate; break; }
+done
+[ -n "$temporary" ] || fail "no temporary folder in $prefix"
 copies() { find "$temporary" -maxdepth 1 -name 'sf36-score-input-*' | wc -l; }
 [ "$(copies)" -eq 0 ] || fail "a copy of standard input is in $temporary before the run"
 
