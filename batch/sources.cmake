@@ -62,6 +62,7 @@ if(WIN32)
   list(APPEND SF36_BATCH_SOURCES
     batch/platform/output_file_windows.cpp
     batch/platform/removed_on_signal_windows.cpp
+    batch/platform/unique_file_windows.cpp
   )
   # Without ReadStat's sources (SF36_WINDOWS_READSTAT off), SPSS and Stata files are refused.
   if(SF36_WINDOWS_READSTAT)

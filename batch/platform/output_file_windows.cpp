@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "batch/platform/removed_on_signal.h"
+#include "batch/platform/unique_file_windows.h"
 #include "batch/platform/utf16_windows.h"
 
 namespace {
@@ -51,18 +52,10 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   file.Path = Utf8FromUtf16(target);
   const std::wstring folder = FolderOf(target);
   const std::string cannot = "cannot write beside " + path + ": ";
-  // A name of its own in the folder: the first that does not exist yet.
-  HANDLE handle = INVALID_HANDLE_VALUE;
+  // A name of its own in the folder, shared for deleting, so that Ctrl+C's
+  // handler can remove it while it is written.
   std::wstring temporary;
-  for (unsigned attempt = 0; handle == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-    wchar_t suffix[16];
-    swprintf(suffix, 16, L"%06X", (GetCurrentProcessId() * 7919u + GetTickCount() + attempt * 104729u) & 0xFFFFFFu);
-    temporary = folder + L".sf36-score-" + suffix;
-    // Shared for deleting, so that Ctrl+C's handler can remove it while it is written.
-    handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-    if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
-  }
+  HANDLE handle = CreateUniqueFile(folder + L".sf36-score-", FILE_SHARE_DELETE, FILE_ATTRIBUTE_NORMAL, temporary);
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
   file.TemporaryPath = Utf8FromUtf16(temporary);
   RemoveOnSignal(file.TemporaryPath);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/platform/removed_on_signal.h"
+#include "batch/platform/unique_file_windows.h"
 #include "batch/platform/utf16_windows.h"
 
 TTemporaryCopy::~TTemporaryCopy() {
@@ -22,16 +23,9 @@ std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporar
   if (folder.empty()) return cannot + std::strerror(ErrnoOf(GetLastError()));
   // Deleted when its last handle closes, even where the run is killed;
   // shared, so that ReadStat can open it by its name.
-  HANDLE handle = INVALID_HANDLE_VALUE;
   std::wstring path;
-  for (unsigned attempt = 0; handle == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
-    wchar_t suffix[16];
-    swprintf(suffix, 16, L"%06X", (GetCurrentProcessId() * 7919u + GetTickCount() + attempt * 104729u) & 0xFFFFFFu);
-    path = folder + L"sf36-score-input-" + suffix;
-    handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
-  }
+  HANDLE handle = CreateUniqueFile(folder + L"sf36-score-input-", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, path);
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
   copy.Path = Utf8FromUtf16(path);
   copy.Handle = handle;

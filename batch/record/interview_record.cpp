@@ -161,11 +161,9 @@ std::optional<std::string> RecordBytes(std::string_view head, std::string_view t
   dialect.Text.Point = dialect.Text.Delimiter == ';' ? ',' : DecimalMarkOf(std::string_view(text).substr(lineEnd), dialect.Text.Delimiter);
 
   std::string bytes;
-  const bool wide = dialect.Encoding == TRecordEncoding::Utf16Le || dialect.Encoding == TRecordEncoding::Utf16Be;
-  const char last = tail.empty() ? '\n' : tail.back(), beforeLast = tail.size() > 1 ? tail[tail.size() - 2] : '\0';
-  const bool lineBroken = wide ? (dialect.Encoding == TRecordEncoding::Utf16Le ? last == '\0' && (beforeLast == '\n' || beforeLast == '\r')
-                                                                               : beforeLast == '\0' && (last == '\n' || last == '\r'))
-                               : last == '\n' || last == '\r';
+  // The file's last character, in its own encoding.
+  const std::string last = Decoded(tail, dialect.Encoding);
+  const bool lineBroken = last.empty() || last.back() == '\n' || last.back() == '\r';
   if (!lineBroken) bytes += Encoded(dialect.Text.LineEnd, dialect.Encoding);
   bytes += Encoded(Row(record, dialect.Text), dialect.Encoding);
   return bytes;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "batch/platform/utf16_windows.h"
 #include "toolkit/win32/message_loop.h"
 #include "toolkit/win32/native.h"
 
@@ -43,7 +44,5 @@ void ShowMessage(std::string_view text) {
 }
 
 void ShowStartMessage(std::string_view text, bool error) {
-  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
-  MessageBoxW(nullptr, wide.c_str(), L"sf36", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+  MessageBoxW(nullptr, Utf16FromUtf8(text).c_str(), L"sf36", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
