@@ -83,6 +83,13 @@ if(SF36_WINDOWS_READSTAT)
   set(READSTAT_LIBRARY readstat)
 endif()
 
-# Tests run under Wine, in a prefix of the build's own.
-set(SF36_WINE ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine_run.sh)
+# Tests run under Wine, in a prefix of the build's own, as wide as the programs.
+if(SF36_WINDOWS_ARCH STREQUAL "i686")
+  set(SF36_WINEARCH win32)
+else()
+  set(SF36_WINEARCH win64)
+endif()
+set(SF36_WINE ${CMAKE_BINARY_DIR}/wine_run)
+file(WRITE ${SF36_WINE} "#!/bin/sh\nSF36_WINEARCH=${SF36_WINEARCH} exec ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine_run.sh \"$@\"\n")
+file(CHMOD ${SF36_WINE} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${SF36_WINE} ${CMAKE_BINARY_DIR}/wine/prefix)

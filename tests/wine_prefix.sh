@@ -5,11 +5,11 @@
 set -euo pipefail
 export WINEPREFIX=$1
 rm -rf "$WINEPREFIX"
-wineboot -i >/dev/null 2>&1
+"${WINELOADER:-wine}" wineboot -i >/dev/null 2>&1
 wineserver -w
 cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # The caption as tall as openbox's title bar, which the tests' frames and
 # places are of: Wine 8's theme made it 18 pixels, Wine 10's makes it 25.
-wine reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /t REG_SZ /d 18 /f >/dev/null 2>&1
+"${WINELOADER:-wine}" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v CaptionHeight /t REG_SZ /d 18 /f >/dev/null 2>&1
 wineserver -w
 touch "$WINEPREFIX/.made"
