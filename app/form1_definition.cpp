@@ -27,6 +27,7 @@ constexpr WindowText MemoLines[] = {
 using Control = TControlDefinition<TForm1>;
 constexpr TLabel* TForm1::* QuestionLabels[] = {&TForm1::L1, &TForm1::L2};
 constexpr TLabel* TForm1::* CodeLabels[] = {&TForm1::L1};
+constexpr TLabel* TForm1::* CodeReasons[] = {&TForm1::Label4};
 constexpr TAnchors AllEdges = akLeft | akTop | akRight | akBottom;
 
 const Control Controls[] = {
@@ -54,7 +55,7 @@ const Control Controls[] = {
      .Font = &MemoFont, .Visible = false, .WordWrap = true, .Border = false,
      .Color = clBtnFace, .ReadOnly = false, .ScrollBars = false, .TabOrder = 5},
     {.Control = &TForm1::Edit1, .Bounds = {97, 76, 200, 21}, .Visible = false, .LabelledBy = CodeLabels,
-     .MaxLength = 64, .TabOrder = 6, .OnChange = &TForm1::Edit1Change},
+     .DescribedBy = CodeReasons, .MaxLength = 64, .TabOrder = 6, .OnChange = &TForm1::Edit1Change},
     {.Control = &TForm1::Label4, .Bounds = {10, 104, 375, 40}, .Font = &L2Font, .Visible = false,
      .Centred = true, .WordWrap = true},
 };

@@ -49,7 +49,23 @@ std::string ShownName(const std::string& path) {
   return Utf8ToCp1251(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-std::string Respondent() { return Utf8ToCp1251(Record.Code) + ", " + ShownName(File); }
+constexpr WindowText Ellipsis = Ansi(u8"…");
+
+// The name but its extension.
+std::size_t StemLength(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? name.size() : dot;
+}
+
+// The name with its stem cut to `keep` characters by leaving out its middle.
+std::string Elided(const std::string& name, std::size_t keep) {
+  const std::size_t stem = StemLength(name);
+  return name.substr(0, (keep + 1) / 2) + std::string(Ellipsis.View()) + name.substr(stem - keep / 2);
+}
+
+std::string Respondent(const std::string& name) { return Utf8ToCp1251(Record.Code) + ", " + name; }
+
+std::string Respondent() { return Respondent(ShownName(File)); }
 
 std::string Why(const TRecordOutcome& outcome) {
   std::string why;
@@ -116,14 +132,19 @@ void SaveInterview() {
   Outcome = AppendRecord(File, Record);
 }
 
+std::string SavedLine(const std::string& name) {
+  if (Outcome->Failure == TRecordFailure::None) return std::string(Saved.View()) + Respondent(name);
+  return std::string(NotSaved.View()) + Respondent(name) + ": " + Why(*Outcome) + std::string(TriedAgain.View());
+}
+
 void ShowSaved() {
   if (!Outcome) return;
-  std::string text;
-  if (Outcome->Failure == TRecordFailure::None)
-    text = std::string(Saved.View()) + Respondent();
-  else
-    text = std::string(NotSaved.View()) + Respondent() + ": " + Why(*Outcome) + std::string(TriedAgain.View());
   Form1->Label4->SetBounds(10, 220, 375, 56);
+  // A long name gives up its middle, so that the whole line shows.
+  const std::string name = ShownName(File);
+  std::string text = SavedLine(name);
+  for (std::size_t keep = StemLength(name); keep > 0 && !Form1->Label4->Fits(text);)
+    text = SavedLine(Elided(name, --keep));
   Form1->Label4->SetCaption(text);
   Form1->Label4->SetVisible(true);
 }

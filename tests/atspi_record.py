@@ -2,7 +2,11 @@
 """Looks at the running sf36 --record through AT-SPI, as a screen reader
 does, for record_window_test.sh:
   atspi_record.py code            the code's screen: its label, and the
-                                  focused field named by it
+                                  focused field named by it, editable and
+                                  empty, its description what to type
+  atspi_record.py field TEXT WHY  the focused field's text is TEXT, read
+                                  as a screen reader reads it, and its
+                                  description WHY (empty: none)
   atspi_record.py next yes|no     whether "Далее" is shown
   atspi_record.py saved TEXT      the results' line begins with TEXT
   atspi_record.py dismiss TEXT    the message as the window closes holds
@@ -39,6 +43,24 @@ def labels(node):
     return [label.name for label in showing(node, pyatspi.ROLE_LABEL)]
 
 
+def field_text(field):
+    """The field's text through its Text interface, as Orca reads it back."""
+    try:
+        text = field.queryText()
+    except NotImplementedError:
+        fail("the field %r has no Text interface" % field.name)
+    return text.getText(0, text.characterCount)
+
+
+def check_field(field, want_text, want_description):
+    if not field.getState().contains(pyatspi.STATE_EDITABLE):
+        fail("the field %r is not editable to a screen reader" % field.name)
+    wait_for(lambda: (field_text(field), field.description) == (want_text, want_description) or None,
+             "field text %r described %r; it has %r described %r"
+             % (want_text, want_description, field_text(field), field.description))
+
+
+WANTED = "Введите код: от 1 до 32 букв, цифр и знаков - _ . /"
 mode, argument = sys.argv[1], (sys.argv[2] if len(sys.argv) > 2 else "")
 if mode == "code":
     top = window()
@@ -48,7 +70,13 @@ if mode == "code":
         fail("the focus is on %s %r, not the code's field" % (field.getRoleName(), field.name))
     if showing(top, pyatspi.ROLE_RADIO_BUTTON):
         fail("answers on the code's screen")
-    print("code's screen: label 'Код участника', focused %s named %r" % (field.getRoleName(), field.name))
+    check_field(field, "", WANTED)
+    print("code's screen: label 'Код участника', focused %s named %r, described %r"
+          % (field.getRoleName(), field.name, field.description))
+elif mode == "field":
+    field = wait_for(lambda: focused(window()), "focused control")
+    check_field(field, argument, sys.argv[3])
+    print("field: %r, described %r" % (argument, sys.argv[3]))
 elif mode == "next":
     top = window()
     want = argument == "yes"

@@ -6,78 +6,10 @@ sub-item, then the focused answer; choosing another answer, by its digit or
 by the arrow keys, speaks that answer without the question again. On the
 results each score line is spoken as the arrow keys move down through them.
 Texts are compared with blanks collapsed."""
-import re
-import subprocess
 import sys
-import time
 
 from interview import ANSWERS, EXPECTED, screens
-
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{")
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def collapsed(text):
-    return " ".join(text.split())
-
-
-class Speech:
-    """What Orca has spoken since the last mark."""
-
-    def __init__(self, path):
-        self.log = open(path, encoding="utf-8", errors="replace")
-        self.pending = ""
-        self.heard = []
-
-    def mark(self):
-        self.read()
-        self.heard = []
-
-    def read(self):
-        self.pending += self.log.read()
-        lines = self.pending.split("\n")
-        self.pending = lines.pop()
-        for line in lines:
-            found = SPOKEN.search(line)
-            if found:
-                self.heard.append(collapsed(found.group(1)))
-
-    def text(self):
-        return " ".join(self.heard)
-
-    def wait_for(self, phrases, what, seconds=20):
-        """Waits until every phrase has been spoken, in that order."""
-        deadline = time.monotonic() + seconds
-        while True:
-            self.read()
-            if in_order(self.text(), phrases):
-                return
-            if time.monotonic() > deadline:
-                fail("Orca did not speak %s; it spoke %r" % (what, self.heard))
-            time.sleep(0.05)
-
-
-def in_order(text, phrases):
-    at = 0
-    for phrase in phrases:
-        at = text.find(phrase, at)
-        if at == -1:
-            return False
-        at += len(phrase)
-    return True
-
-
-def spoken_form(text):
-    # Orca drops a full stop that ends a name before what follows it.
-    return collapsed(text).rstrip(".")
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+from orca_speech import Speech, collapsed, fail, key, spoken_form
 
 
 def choose(name, screen, code, number):

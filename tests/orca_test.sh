@@ -6,10 +6,13 @@
 # espeak-ng as its one voice and ALSA writing the sound into a file of the
 # test's instead of a sound card, so that the whole speech path runs on any
 # machine. What Orca speaks is read from its debug log; that sound came out
-# of the synthesizer is checked too.
+# of the synthesizer is checked too. With --record in place of TEXTS, the
+# code's screen of sf36 --record instead of the interview.
+# Usage: orca_test.sh SF36 TEXTS|--record
 set -euo pipefail
 sf36=$(realpath "$1")
-texts=$(realpath "$2")
+texts=$2
+[ "$texts" = --record ] || texts=$(realpath "$texts")
 here=$(dirname "$(realpath "$0")")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$here/x_session.sh"
@@ -87,9 +90,14 @@ dbus-run-session -- bash -c '
   grep -q "SPEECH OUTPUT: .Screen reader on" "$work/orca.log" ||
     fail "Orca did not start: $(cat "$work/orca.out")"
   errors=$work/sf36.err
-  start_window "$sf36"
   # What the program said, when it did not get through.
-  /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" || { cat "$errors" >&2; exit 1; }
+  if [ "$texts" = --record ]; then
+    start_window "$sf36" --record "$work/study.csv"
+    /usr/bin/python3 "$here/orca_record.py" "$work/orca.log" || { cat "$errors" >&2; exit 1; }
+  else
+    start_window "$sf36"
+    /usr/bin/python3 "$here/orca_interview.py" "$work/orca.log" "$texts" || { cat "$errors" >&2; exit 1; }
+  fi
   # 16-bit samples at 22,050 a second: a second of speech at least.
   [ "$(stat -c %s "$work/speech.raw" 2>/dev/null || echo 0)" -gt 44100 ] ||
     fail "espeak-ng made no sound: $(cat "$work/speech-log/out")"

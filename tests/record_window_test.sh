@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # sf36 --record FILE under Xvfb and openbox, by real X keys, read through
 # AT-SPI as a screen reader reads it: the code's screen (its label, the
-# focused field named by it, Next only for a code that will do), the worked
+# focused field named by it, its text as typed and why it will not do,
+# Next only for a code that will do), the worked
 # example, the results' line; the row in FILE, and sf36-score giving FILE
 # back the same. Then each way FILE cannot take the row (a missing folder,
 # a lock held by another program, a read-only file, a full disk where the
@@ -52,6 +53,7 @@ interview() {
   xdotool windowfocus --sync "$win"
   look code >/dev/null
   type_code "$2"
+  look field "$2" ""
   look next yes
   xdotool key Return
   local answer
@@ -71,9 +73,11 @@ start_window env HOME="$home" "$sf36" --record "$study"
 xdotool windowfocus --sync "$win"
 look code
 xdotool type --delay 40 "12.05"
+look field "12.05" "В коде нужна хотя бы одна буква"
 look next no
 xdotool key BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 40 "=A1"
+look field "=A1" "В коде могут быть только буквы (латинские и русские), цифры и знаки - _ . /"
 look next no
 close_window || fail "closed on the code's screen with exit code $?"
 [ ! -e "$study" ] || fail "a window closed before the interview wrote $study"

@@ -223,3 +223,54 @@ TEST(Recording, AFileThatCannotBeWrittenKeepsTheRowInTheDocuments) {
   EXPECT_NE(kept.find("\r\nB-2;"), std::string::npos) << kept;
   EXPECT_FALSE(fs::exists(file));
 }
+
+// A study file of a long Cyrillic name, saved or not: the results' line
+// keeps the name's start and its extension, gives up its middle, and shows
+// whole within its label, as Qt lays the label out.
+class RecordingLongName : public testing::TestWithParam<bool> {};
+
+TEST_P(RecordingLongName, TheSavedLineShowsWhole) {
+  const bool saved = GetParam();
+  const fs::path folder = Folder();
+  setenv("HOME", (folder / "home").c_str(), 1);
+  QString name;
+  while (name.size() < 116) name += QString::fromUtf8("Исследование_качества_жизни_");
+  name = name.left(116) + ".csv";
+  const fs::path file = (saved ? folder : folder / "missing") / fs::path(name.toStdString());
+  StartRecording(file.string());
+  StartProgram();
+  TypeText("P-1");
+  Key(Qt::Key_Return);
+  AnswerByKeys();
+  ASSERT_EQ(Step, 12);
+  ASSERT_EQ(fs::exists(file), saved);
+  const QString line = Line4();
+  const QString start = QString::fromUtf8(saved ? "Сохранено: участник P-1, " : "НЕ сохранено: участник P-1, ");
+  ASSERT_TRUE(line.startsWith(start + name.left(8))) << line.toStdString();
+  const QString shown = saved ? line.mid(start.size()) : line.mid(start.size()).section(':', 0, 0);
+  // The name's start, then its end with the extension, the middle left out.
+  const QStringList parts = shown.split(QString::fromUtf8("…"));
+  ASSERT_EQ(parts.size(), 2) << shown.toStdString();
+  EXPECT_TRUE(name.startsWith(parts[0]) && parts[0].size() >= 8) << shown.toStdString();
+  EXPECT_TRUE(name.endsWith(parts[1]) && parts[1].endsWith(".csv")) << shown.toStdString();
+  if (!saved) {
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8("Попытка повторится при закрытии окна."))) << line.toStdString();
+  }
+
+  auto* label = static_cast<QLabel*>(WidgetOf(Form1->Label4));
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the line is cut at the bottom";
+  for (const QString& word : line.split(' '))
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << "cut at the side: " << word.toStdString();
+  EXPECT_LE(Form1->Label4->Top() + Form1->Label4->Height(), Form1->ClientHeight());
+  if (!saved) {
+    // The row is kept elsewhere as the window closes; the message is answered.
+    QTimer::singleShot(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    WidgetOf(Form1)->close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedOrNot, RecordingLongName, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Saved" : "NotSaved"; });

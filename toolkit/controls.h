@@ -95,6 +95,9 @@ class TLabel : public TControl {
   void SetCaption(std::string_view text);
   std::string Caption() const;
   void SetLayout(bool centred, bool wordWrap, bool transparent);
+  // Whether `text`, laid out as the label lays out its own, shows whole
+  // within its bounds on this screen, no word broken.
+  bool Fits(std::string_view text) const;
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
  private:
@@ -189,20 +192,27 @@ class TRadioGroup : public TControl {
 class TEdit : public TControl {
  public:
   explicit TEdit(TNativeHandle parent);
+  ~TEdit() override;
   std::string Text() const;
   void SetText(std::string_view text);
   // The most characters it takes.
   void SetMaxLength(int length);
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
-  // Labels whose shown texts name it to a screen reader.
-  void SetLabelledBy(std::vector<const TLabel*> labels) { labelledBy_ = std::move(labels); }
+  // Labels whose shown texts name it to a screen reader, and those whose
+  // texts describe it (what it wants, or why its text will not do).
+  void SetLabelledBy(std::vector<const TLabel*> labels);
+  void SetDescribedBy(std::vector<const TLabel*> labels);
   std::string Name() const;
+  std::string Description() const;
+  // Tells a screen reader the name and description the labels now give,
+  // where they have changed.
+  void Retell();
 
  private:
   // What the system reports of a change of its text, whoever made it.
   void Changed();
   TNotifyEvent onChange_;
-  std::vector<const TLabel*> labelledBy_;
+  std::vector<const TLabel*> labelledBy_, describedBy_;
 };
 
 // The shown texts of labels, one after the other.

@@ -11,8 +11,22 @@ std::string ShownTexts(const std::vector<const TLabel*>& labels) {
   return texts;
 }
 
+void TEdit::SetLabelledBy(std::vector<const TLabel*> labels) {
+  labelledBy_ = std::move(labels);
+  Retell();
+}
+
+void TEdit::SetDescribedBy(std::vector<const TLabel*> labels) {
+  describedBy_ = std::move(labels);
+  Retell();
+}
+
 std::string TEdit::Name() const { return ShownTexts(labelledBy_); }
+
+std::string TEdit::Description() const { return ShownTexts(describedBy_); }
 
 void TEdit::Changed() {
   if (onChange_) onChange_(this);
+  // The handler may have said why the text will not do.
+  Retell();
 }

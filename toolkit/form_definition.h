@@ -45,6 +45,7 @@ struct TControlDefinition {
   // radio group, text field: labels that tell a screen reader what it is for
   std::span<TLabel* Form::* const> LabelledBy{};
   // text field
+  std::span<TLabel* Form::* const> DescribedBy{};  // labels that tell a screen reader what it wants
   int MaxLength = 0;
   // memo
   bool Border = true;
@@ -146,13 +147,19 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
         },
         control.Control);
   }
+  const auto labels = [&form](std::span<TLabel* Form::* const> members) {
+    std::vector<const TLabel*> found;
+    for (TLabel* Form::* label : members) found.push_back(form.*label);
+    return found;
+  };
   for (const TControlDefinition<Form>& control : def.Controls) {
-    if (control.LabelledBy.empty()) continue;
-    std::vector<const TLabel*> labels;
-    for (TLabel* Form::* label : control.LabelledBy) labels.push_back(form.*label);
     std::visit(
         [&](auto member) {
-          if constexpr (requires { (form.*member)->SetLabelledBy(labels); }) (form.*member)->SetLabelledBy(labels);
+          auto* created = form.*member;
+          if constexpr (requires { created->SetLabelledBy({}); })
+            if (!control.LabelledBy.empty()) created->SetLabelledBy(labels(control.LabelledBy));
+          if constexpr (requires { created->SetDescribedBy({}); })
+            if (!control.DescribedBy.empty()) created->SetDescribedBy(labels(control.DescribedBy));
         },
         control.Control);
   }

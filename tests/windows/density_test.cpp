@@ -3,7 +3,8 @@
 // Wine has every function, so the test takes the older ways itself, before
 // the window exists, as the lookups would on those systems. Run with
 // SF36_DENSITY_SOURCE (window, monitor, system) and SF36_DPI, the density
-// the prefix is set to.
+// the prefix is set to. Then, at that density, the results' line of a
+// recorded interview whose study file has a long Cyrillic name.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "batch/platform/utf16_windows.h"
+#include "questionnaire/recording.h"
 #include "tests/example_answers.h"
 #include "toolkit/application.h"
 #include "toolkit/win32/message_loop.h"
@@ -52,6 +55,14 @@ void ExpectLaidOut(const std::vector<TControl*>& controls, int dpi) {
     LOGFONTW font{};
     ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font));
     EXPECT_EQ(-font.lfHeight, Scaled(control->Font().Height, dpi));
+  }
+}
+
+void AnswerAll() {
+  for (int screen = 0; screen < 36; ++screen) {
+    Form1->RG1->ChooseNumber(ExampleAnswers[static_cast<std::size_t>(screen)]);
+    (Form1->Button1->Visible() ? Form1->Button1 : Form1->Button2)->Press();
+    Pump();
   }
 }
 
@@ -98,3 +109,65 @@ TEST(WindowsDensity, TheWindowIsLaidOutAtTheScreensDensity) {
   SCOPED_TRACE("results");
   ExpectLaidOut(controls, dpi);
 }
+
+// Saved or not, the line keeps the name's start and its extension, gives up
+// its middle, and its text, laid out in the label's own font with the
+// system's word breaks, takes no more than the label's client area.
+class WindowsLongName : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowsLongName, TheSavedLineShowsWhole) {
+  const bool saved = GetParam();
+  const int dpi = std::atoi(Setting("SF36_DPI").c_str());
+  ASSERT_GT(dpi, 0) << "SF36_DPI is not set";
+  std::wstring name;
+  while (name.size() < 116) name += L"Исследование_качества_жизни_";
+  name = name.substr(0, 116) + L".csv";
+  wchar_t temporary[MAX_PATH];
+  GetTempPathW(MAX_PATH, temporary);
+  const std::wstring folder = std::wstring(temporary) + (saved ? L"" : L"missing\\");
+  DeleteFileW((folder + name).c_str());
+  StartRecording(Utf8FromUtf16(folder + name));
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  Pump();
+  for (wchar_t c : std::wstring(L"P-1")) SendMessageW(HwndOf(Form1->Edit1), WM_CHAR, c, 1);
+  Form1->Button1->Press();
+  Pump();
+  AnswerAll();
+  ASSERT_TRUE(Form1->Memo1->Showing());
+  ASSERT_TRUE(Form1->Label4->Showing());
+  EXPECT_EQ(GetFileAttributesW((folder + name).c_str()) != INVALID_FILE_ATTRIBUTES, saved);
+
+  HWND label = HwndOf(Form1->Label4);
+  const std::wstring line = TextOf(label);
+  const std::wstring start = saved ? L"Сохранено: участник P-1, " : L"НЕ сохранено: участник P-1, ";
+  ASSERT_EQ(line.substr(0, start.size()), start) << Utf8FromUtf16(line);
+  std::wstring shown = line.substr(start.size());
+  if (!saved) shown = shown.substr(0, shown.find(L':'));
+  const std::size_t ellipsis = shown.find(L'…');
+  ASSERT_NE(ellipsis, std::wstring::npos) << Utf8FromUtf16(shown);
+  EXPECT_GE(ellipsis, 8u);
+  EXPECT_EQ(name.substr(0, ellipsis), shown.substr(0, ellipsis)) << Utf8FromUtf16(shown);
+  const std::wstring end = shown.substr(ellipsis + 1);
+  EXPECT_TRUE(end.size() > 4 && name.ends_with(end)) << Utf8FromUtf16(shown);
+
+  RECT area;
+  GetClientRect(label, &area);
+  EXPECT_EQ(area.right, Scaled(Form1->Label4->Width(), dpi));
+  RECT needed = area;
+  HDC dc = GetDC(label);
+  HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_CENTER);
+  SelectObject(dc, was);
+  ReleaseDC(label, dc);
+  EXPECT_LE(needed.right - needed.left, area.right) << "cut at the side";
+  EXPECT_LE(needed.bottom - needed.top, area.bottom) << "cut at the bottom";
+  RECT client, onForm;
+  GetClientRect(HwndOf(Form1), &client);
+  GetWindowRect(label, &onForm);
+  MapWindowPoints(nullptr, HwndOf(Form1), reinterpret_cast<POINT*>(&onForm), 2);
+  EXPECT_LE(onForm.bottom, client.bottom) << "the label runs out of the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedOrNot, WindowsLongName, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Saved" : "NotSaved"; });

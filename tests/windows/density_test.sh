@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window's layout at 96 and 144 dots per inch by each way Windows 7 to
-# 11 tell the density, in the program's own process (density_test.cpp).
+# 11 tell the density, in the program's own process (density_test.cpp); and
+# at each density the results' line of a recorded interview with a long name.
 # Usage: density_test.sh WINE_RUN PREFIX TEST_PROGRAM
 set -euo pipefail
 wine_run=$1
@@ -19,7 +20,14 @@ for dpi in 96 144; do
   WINEPREFIX=$prefix wineserver -w
   for source in window monitor system; do
     echo "== $dpi dots per inch, the density from the $source"
-    SF36_DPI=$dpi SF36_DENSITY_SOURCE=$source "$wine_run" "$prefix" "$program" --gtest_brief=1 ||
-      fail "at $dpi dots per inch with the density from the $source"
+    SF36_DPI=$dpi SF36_DENSITY_SOURCE=$source "$wine_run" "$prefix" "$program" --gtest_brief=1 \
+      --gtest_filter=WindowsDensity.* || fail "at $dpi dots per inch with the density from the $source"
+  done
+  # An interview a run: the long name's line saved, then not.
+  for saved in Saved NotSaved; do
+    echo "== $dpi dots per inch, the results' line with a long name: $saved"
+    SF36_DPI=$dpi "$wine_run" "$prefix" "$program" --gtest_brief=1 \
+      --gtest_filter="SavedOrNot/WindowsLongName.TheSavedLineShowsWhole/$saved" ||
+      fail "the long name's line at $dpi dots per inch: $saved"
   done
 done

@@ -23,10 +23,11 @@
 
 namespace {
 
-std::vector<HWND> FocusEvents;
+std::vector<HWND> FocusEvents, DescriptionEvents;
 
-void CALLBACK FocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-  if (object == OBJID_CLIENT && child == CHILDID_SELF) FocusEvents.push_back(window);
+void CALLBACK TellEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  (event == EVENT_OBJECT_FOCUS ? FocusEvents : DescriptionEvents).push_back(window);
 }
 
 void Pump() {
@@ -51,7 +52,7 @@ void Key(WPARAM key) {
 }
 
 struct TTold {
-  std::wstring Name, Description;
+  std::wstring Name, Description, Value;
   long Role = 0, State = 0;
 };
 
@@ -71,6 +72,9 @@ TTold Told(HWND window) {
   text = nullptr;
   if (accessible->get_accDescription(self, &text) == S_OK) told.Description = text;
   SysFreeString(text);
+  text = nullptr;
+  if (accessible->get_accValue(self, &text) == S_OK && text) told.Value = text;
+  SysFreeString(text);
   VARIANT role;
   VariantInit(&role);
   if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4) told.Role = role.lVal;
@@ -86,7 +90,7 @@ TTold Told(HWND window) {
 TEST(WindowsScreenReader, EveryScreenTellsItsQuestionAsTheFocusComes) {
   CoInitialize(nullptr);
   HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, TellEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   Application->Initialize();
   Application->CreateForm(Form1);
   SetForegroundWindow(HwndOf(Form1));
@@ -121,12 +125,15 @@ TEST(WindowsScreenReader, EveryScreenTellsItsQuestionAsTheFocusComes) {
 }
 
 // Recording: the code's screen comes first, its field focused and named by
-// its label; a code typed in and Enter bring question 1, told as without
-// recording.
+// its label, described by what to type; what is typed is its value, and
+// each new reason is told of and is its description; a code typed in and
+// Enter bring question 1, told as without recording.
 TEST(WindowsScreenReader, TheCodesScreenNamesItsField) {
   CoInitialize(nullptr);
-  HWINEVENTHOOK hook =
-      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK focus =
+      SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, TellEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK described = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                            TellEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   StartRecording(Utf8FromUtf16(std::wstring(folder) + L"sf36-screen-reader.csv"));
@@ -135,15 +142,31 @@ TEST(WindowsScreenReader, TheCodesScreenNamesItsField) {
   SetForegroundWindow(HwndOf(Form1));
   SetActiveWindow(HwndOf(Form1));
   PumpUntil([] { return GetFocus() == HwndOf(Form1->Edit1) && !FocusEvents.empty(); });
-  ASSERT_EQ(GetFocus(), HwndOf(Form1->Edit1));
-  EXPECT_EQ(FocusEvents.back(), HwndOf(Form1->Edit1)) << "the focus on the field was not told of";
-  const TTold field = Told(HwndOf(Form1->Edit1));
+  HWND edit = HwndOf(Form1->Edit1);
+  ASSERT_EQ(GetFocus(), edit);
+  EXPECT_EQ(FocusEvents.back(), edit) << "the focus on the field was not told of";
+  const TTold field = Told(edit);
   EXPECT_EQ(field.Role, ROLE_SYSTEM_TEXT);
   EXPECT_EQ(field.Name, L"Код участника");
+  EXPECT_EQ(field.Description, L"Введите код: от 1 до 32 букв, цифр и знаков - _ . /");
+  EXPECT_EQ(field.Value, L"");
+  // A digit alone will not do, and the field says why.
+  DescriptionEvents.clear();
+  PostMessageW(edit, WM_CHAR, L'1', 1);
+  PumpUntil([] { return !DescriptionEvents.empty(); });
+  EXPECT_EQ(DescriptionEvents, std::vector<HWND>{edit}) << "the new reason was not told of";
+  const TTold refused = Told(edit);
+  EXPECT_EQ(refused.Value, L"1");
+  EXPECT_EQ(refused.Description, L"В коде нужна хотя бы одна буква");
+  PostMessageW(edit, WM_CHAR, L'\b', 1);
+  Pump();
   FocusEvents.clear();
   for (wchar_t c : std::wstring(L"Ф-1")) PostMessageW(GetFocus(), WM_CHAR, c, 1);
   Pump();
-  EXPECT_EQ(TextOf(HwndOf(Form1->Edit1)), L"Ф-1") << "Cyrillic typed in";
+  EXPECT_EQ(TextOf(edit), L"Ф-1") << "Cyrillic typed in";
+  const TTold typed = Told(edit);
+  EXPECT_EQ(typed.Value, L"Ф-1") << "the value a screen reader reads back";
+  EXPECT_EQ(typed.Description, L"") << "a code that will do needs no reason";
   Key(VK_RETURN);
   PumpUntil([] { return !FocusEvents.empty() && FocusEvents.back() == GetFocus(); });
   EXPECT_EQ(Step, 1);
@@ -151,5 +174,6 @@ TEST(WindowsScreenReader, TheCodesScreenNamesItsField) {
   EXPECT_EQ(first.Role, ROLE_SYSTEM_RADIOBUTTON);
   EXPECT_EQ(first.Name.substr(0, 4), L" (1)");
   EXPECT_EQ(first.Description, Utf16FromCp1251(Form1->L1->Caption()));
-  UnhookWinEvent(hook);
+  UnhookWinEvent(focus);
+  UnhookWinEvent(described);
 }

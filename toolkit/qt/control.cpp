@@ -15,7 +15,7 @@ void TControl::ApplyBounds() {
   const bool hasArea = width_ > 0 && height_ > 0;
   if (widget->isHidden() == (visible_ && hasArea)) {
     widget->setVisible(visible_ && hasArea);
-    QuestionMayHaveChanged();
+    LabelsMayHaveChanged();
   }
   BoundsChanged();
 }

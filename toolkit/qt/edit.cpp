@@ -1,6 +1,7 @@
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt/qt_text.h"
@@ -8,44 +9,35 @@
 
 namespace {
 
-// Named by its labels' texts as they are when a screen reader asks.
-class NamedLineEdit : public QLineEdit {
- public:
-  NamedLineEdit(QWidget* parent, const TEdit& edit) : QLineEdit(parent), edit_(edit) {}
-  QString Name() const { return ToQString(edit_.Name()); }
-
- private:
-  const TEdit& edit_;
-};
-
 QLineEdit* LineEditOf(const TControl* control) { return static_cast<QLineEdit*>(WidgetOf(control)); }
 
-// Qt's own account of a line edit (its text, caret and selection) with the
-// labels' texts as its name.
-QAccessibleInterface* NamedLineEditAccessible(const QString&, QObject* object) {
-  auto* edit = dynamic_cast<NamedLineEdit*>(object);
-  if (!edit) return nullptr;
-  struct TNamed : QAccessibleWidget {
-    explicit TNamed(NamedLineEdit* e) : QAccessibleWidget(e, QAccessible::EditableText) {}
-    QString text(QAccessible::Text t) const override {
-      if (t == QAccessible::Name) return static_cast<NamedLineEdit*>(widget())->Name();
-      if (t == QAccessible::Value) return static_cast<QLineEdit*>(widget())->text();
-      return QAccessibleWidget::text(t);
-    }
-  };
-  return new TNamed(edit);
+std::vector<TEdit*>& Edits() {
+  static std::vector<TEdit*> edits;
+  return edits;
 }
 
 }  // namespace
 
-TEdit::TEdit(TNativeHandle parent) : TControl(new NamedLineEdit(static_cast<QWidget*>(parent), *this)) {
-  static const bool installed = [] {
-    QAccessible::installFactory(NamedLineEditAccessible);
-    return true;
-  }();
-  (void)installed;
+// Qt's own account of a line edit (its text, caret, selection, editable
+// state) stays a screen reader's; only its name and description come from
+// the labels, and Qt tells of each change of them.
+void TEdit::Retell() {
+  QLineEdit* edit = LineEditOf(this);
+  const QString name = ToQString(Name()), description = ToQString(Description());
+  if (edit->accessibleName() != name) edit->setAccessibleName(name);
+  if (edit->accessibleDescription() != description) edit->setAccessibleDescription(description);
+}
+
+void RetellEdits() {
+  for (TEdit* edit : Edits()) edit->Retell();
+}
+
+TEdit::TEdit(TNativeHandle parent) : TControl(new QLineEdit(static_cast<QWidget*>(parent))) {
+  Edits().push_back(this);
   QObject::connect(LineEditOf(this), &QLineEdit::textChanged, [this] { Changed(); });
 }
+
+TEdit::~TEdit() { std::erase(Edits(), this); }
 
 std::string TEdit::Text() const { return FromQString(LineEditOf(this)->text()); }
 

@@ -93,7 +93,7 @@ void TRadioGroup::TAnswers::Rename(bool pageTurned) {
   QAccessible::updateAccessibility(&renamed);
 }
 
-void QuestionMayHaveChanged() {
+void RenameAnswerLists() {
   for (TRadioGroup* group : Groups()) group->Answers().Rename(false);
 }
 

@@ -13,8 +13,12 @@ inline QWidget* WidgetOf(const TControl* control) { return static_cast<QWidget*>
 QAbstractButton* AnswerButtonOf(const TRadioGroup* group, int index);
 
 // After a label's text or a control's visibility has changed: tells a screen
-// reader each list's new name, where its question has changed.
-void QuestionMayHaveChanged();
+// reader what the labels now name or describe, where it has changed.
+void LabelsMayHaveChanged();
+// Its two sides: each list's name, its question; each text field's name and
+// description.
+void RenameAnswerLists();
+void RetellEdits();
 
 // The Qt font a control gets for a design font.
 QFont ToQFont(const TFont& font);

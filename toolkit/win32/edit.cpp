@@ -1,5 +1,6 @@
-// A one-line text field: the system's EDIT, named to a screen reader by
-// its labels.
+// A one-line text field: the system's EDIT, its text told to a screen
+// reader by the system, its name and description by its labels.
+#include <string>
 #include <unordered_map>
 
 #include "toolkit/win32/native.h"
@@ -20,6 +21,14 @@ class EditAccessible final : public TSystemAccessible {
     return *name ? S_OK : E_OUTOFMEMORY;
   }
 
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!IsWindow(window_)) return CO_E_OBJNOTCONNECTED;
+    if (!description) return E_INVALIDARG;
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accDescription(child, description);
+    *description = SysAllocString(Utf16FromCp1251(edit_.Description()).c_str());
+    return *description ? S_OK : E_OUTOFMEMORY;
+  }
+
  private:
   HWND window_;
   const TEdit& edit_;
@@ -28,6 +37,7 @@ class EditAccessible final : public TSystemAccessible {
 struct TEditWindow {
   WNDPROC Procedure;
   const TEdit* Edit;
+  std::string Name, Description;  // as a screen reader was last told
 };
 std::unordered_map<HWND, TEditWindow> EditWindows;
 
@@ -53,7 +63,23 @@ TEdit::TEdit(TNativeHandle parent)
   OnCommand(window, [this] { Changed(); });
   EditWindows[window] = {reinterpret_cast<WNDPROC>(
                              SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure))),
-                         this};
+                         this, {}, {}};
+}
+
+TEdit::~TEdit() = default;
+
+void TEdit::Retell() {
+  HWND window = HwndOf(this);
+  TEditWindow& told = EditWindows.at(window);
+  std::string name = Name(), description = Description();
+  if (name != told.Name) {
+    told.Name = std::move(name);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  }
+  if (description != told.Description) {
+    told.Description = std::move(description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  }
 }
 
 std::string TEdit::Text() const { return Cp1251FromUtf16(TextOf(HwndOf(this))); }

@@ -11,6 +11,10 @@ struct TLayout {
 };
 std::unordered_map<HWND, TLayout> Layouts;
 
+UINT FormatOf(const TLayout& layout) {
+  return DT_NOPREFIX | (layout.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (layout.Centred ? DT_CENTER : DT_LEFT);
+}
+
 void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
   const TLayout& layout = Layouts[item.hwndItem];
   RECT area = item.rcItem;
@@ -19,7 +23,7 @@ void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
   HGDIOBJ was = SelectObject(item.hDC, FontFor(label.Font(), DpiOf(item.hwndItem)));
   SetTextColor(item.hDC, ColourOf(label.Font().Color));
   SetBkMode(item.hDC, TRANSPARENT);
-  const UINT format = DT_NOPREFIX | (layout.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (layout.Centred ? DT_CENTER : DT_LEFT);
+  const UINT format = FormatOf(layout);
   if (layout.Centred) {
     RECT measured = area;
     DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
@@ -48,3 +52,17 @@ std::string TLabel::Caption() const { return Cp1251FromUtf16(TextOf(HwndOf(this)
 // Every label is filled with the window's colour: what shows through a
 // transparent one here, as every parent is filled with it.
 void TLabel::SetLayout(bool centred, bool wordWrap, bool) { Layouts[HwndOf(this)] = {centred, wordWrap}; }
+
+bool TLabel::Fits(std::string_view text) const {
+  HWND window = HwndOf(this);
+  RECT area{};
+  GetClientRect(window, &area);
+  RECT needed = area;
+  const std::wstring wide = Utf16FromCp1251(text);
+  HDC dc = GetDC(window);
+  HGDIOBJ was = SelectObject(dc, FontFor(Font(), DpiOf(window)));
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed, FormatOf(Layouts[window]) | DT_CALCRECT);
+  SelectObject(dc, was);
+  ReleaseDC(window, dc);
+  return needed.right - needed.left <= area.right - area.left && needed.bottom - needed.top <= area.bottom - area.top;
+}
