@@ -55,7 +55,8 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   // A name of its own in the folder, shared for deleting, so that Ctrl+C's
   // handler can remove it while it is written.
   std::wstring temporary;
-  HANDLE handle = CreateUniqueFile(folder + L".sf36-score-", FILE_SHARE_DELETE, FILE_ATTRIBUTE_NORMAL, temporary);
+  HANDLE handle =
+      CreateUniqueFile(folder + L".sf36-score-", GENERIC_WRITE, FILE_SHARE_DELETE, FILE_ATTRIBUTE_NORMAL, temporary);
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
   file.TemporaryPath = Utf8FromUtf16(temporary);
   RemoveOnSignal(file.TemporaryPath);
