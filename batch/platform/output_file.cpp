@@ -17,8 +17,7 @@ namespace {
 // errno set to `error` where there is one, the temporary file then gone.
 bool Done(TOutputFile& file, int error) {
   if (error == 0) return true;
-  RemoveFile(file.TemporaryPath);
-  KeepOnSignal(file.TemporaryPath);
+  DiscardOutputFile(file);
   errno = error;
   return false;
 }
@@ -33,9 +32,7 @@ bool FinishOutputFile(TOutputFile& file) {
   else if (std::ferror(file.Stream))
     error = EIO;
   else
-    error = SyncToDisk(file.Stream);
-  if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
-  file.Stream = nullptr;
+    error = SyncToDisk(file);
   return Done(file, error);
 }
 

@@ -16,18 +16,21 @@ struct TOutputFile {
 // would put a file in its place.
 std::string OpenOutputFile(TOutputFile& file, const std::string& path);
 
-// Puts the temporary file's bytes on the disk and closes it; false (with
-// errno set) when that failed, and the temporary file is gone.
+// Puts the temporary file's bytes on the disk; false (with errno set) when
+// that failed, and the temporary file is gone.
 bool FinishOutputFile(TOutputFile& file);
 
-// Renames the finished temporary file to the path; false (with errno set)
-// when that failed, and the temporary file is gone.
+// Renames the finished temporary file to the path, and closes it; false
+// (with errno set) when that failed, and the temporary file is gone.
 bool PlaceOutputFile(TOutputFile& file);
 
 // Removes the temporary file, open or finished; the path is left as it was.
 void DiscardOutputFile(TOutputFile& file);
 
 // Each system's side: the file's bytes on the disk, and the temporary file
-// renamed over the path; 0, or the errno of what failed.
-int SyncToDisk(std::FILE* stream);
-int MoveIntoPlace(const TOutputFile& file);
+// renamed over the path; 0, or the errno of what failed. POSIX closes the
+// stream with the first, as closing may yet tell of a write that failed;
+// Windows with the second, as until the file has its name, closing it
+// deletes it.
+int SyncToDisk(TOutputFile& file);
+int MoveIntoPlace(TOutputFile& file);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,8 +38,13 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   return problem;
 }
 
-int SyncToDisk(std::FILE* stream) { return fsync(fileno(stream)) == 0 ? 0 : errno; }
+int SyncToDisk(TOutputFile& file) {
+  int error = fsync(fileno(file.Stream)) == 0 ? 0 : errno;
+  if (std::fclose(file.Stream) != 0 && error == 0) error = errno;
+  file.Stream = nullptr;
+  return error;
+}
 
-int MoveIntoPlace(const TOutputFile& file) {
+int MoveIntoPlace(TOutputFile& file) {
   return std::rename(file.TemporaryPath.c_str(), file.Path.c_str()) == 0 ? 0 : errno;
 }

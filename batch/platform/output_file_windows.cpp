@@ -44,6 +44,15 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.size() >= 2 && path[1] == L':' ? path.substr(0, 2) : L"";
 }
 
+// Marked, the file goes when its last handle closes, whatever closes it:
+// the run's end, a failure, or TerminateProcess, which no handler sees.
+bool MarkForDeletion(HANDLE handle, bool marked) {
+  FILE_DISPOSITION_INFO disposition{marked};
+  return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+HANDLE HandleOf(std::FILE* stream) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))); }
+
 }  // namespace
 
 std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
@@ -52,24 +61,32 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   file.Path = Utf8FromUtf16(target);
   const std::wstring folder = FolderOf(target);
   const std::string cannot = "cannot write beside " + path + ": ";
-  // A name of its own in the folder, shared for deleting, so that Ctrl+C's
-  // handler can remove it while it is written.
+  // A name of its own in the folder, marked for deletion until it is
+  // renamed; shared for deleting, so that it can be renamed while open,
+  // and Ctrl+C's handler can remove it once the mark is off.
   std::wstring temporary;
-  HANDLE handle = CreateUniqueFile(folder + L".sf36-score-", FILE_SHARE_DELETE, FILE_ATTRIBUTE_NORMAL, temporary);
+  HANDLE handle = CreateUniqueFile(folder + L".sf36-score-", GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                                   FILE_ATTRIBUTE_NORMAL, temporary);
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
-  file.TemporaryPath = Utf8FromUtf16(temporary);
-  RemoveOnSignal(file.TemporaryPath);
+  if (!MarkForDeletion(handle, true)) {
+    const std::string problem = cannot + std::strerror(ErrnoOf(GetLastError()));
+    CloseHandle(handle);
+    DeleteFileW(temporary.c_str());
+    return problem;
+  }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_WRONLY);
   file.Stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
-  if (file.Stream) return "";
-  const std::string problem = cannot + std::strerror(errno);
-  if (fd < 0)
-    CloseHandle(handle);
-  else
-    _close(fd);
-  DeleteFileW(temporary.c_str());
-  KeepOnSignal(file.TemporaryPath);
-  return problem;
+  if (!file.Stream) {
+    const std::string problem = cannot + std::strerror(errno);
+    if (fd < 0)
+      CloseHandle(handle);
+    else
+      _close(fd);
+    return problem;
+  }
+  file.TemporaryPath = Utf8FromUtf16(temporary);
+  RemoveOnSignal(file.TemporaryPath);
+  return "";
 }
 
 namespace {
@@ -86,10 +103,16 @@ bool MovedOver(const std::wstring& from, const std::wstring& to) {
 
 }  // namespace
 
-int SyncToDisk(std::FILE* stream) {
-  return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)))) ? 0 : ErrnoOf(GetLastError());
-}
+int SyncToDisk(TOutputFile& file) { return FlushFileBuffers(HandleOf(file.Stream)) ? 0 : ErrnoOf(GetLastError()); }
 
-int MoveIntoPlace(const TOutputFile& file) {
-  return MovedOver(Utf16FromUtf8(file.TemporaryPath), Utf16FromUtf8(file.Path)) ? 0 : ErrnoOf(GetLastError());
+int MoveIntoPlace(TOutputFile& file) {
+  // The mark off first: a file renamed while marked still goes when a kill
+  // closes it, and the path's file with it.
+  if (!MarkForDeletion(HandleOf(file.Stream), false) ||
+      !MovedOver(Utf16FromUtf8(file.TemporaryPath), Utf16FromUtf8(file.Path)))
+    return ErrnoOf(GetLastError());
+  // Its bytes are on the disk already: closing it now can lose nothing.
+  std::fclose(file.Stream);
+  file.Stream = nullptr;
+  return 0;
 }

@@ -24,7 +24,8 @@ std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporar
   // Deleted when its last handle closes, even where the run is killed;
   // shared, so that ReadStat can open it by its name.
   std::wstring path;
-  HANDLE handle = CreateUniqueFile(folder + L"sf36-score-input-", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  HANDLE handle = CreateUniqueFile(folder + L"sf36-score-input-", GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, path);
   if (handle == INVALID_HANDLE_VALUE) return cannot + std::strerror(ErrnoOf(GetLastError()));
   copy.Path = Utf8FromUtf16(path);

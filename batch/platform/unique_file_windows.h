@@ -7,4 +7,4 @@
 
 // The handle, and the name in `path`; INVALID_HANDLE_VALUE, with the
 // system's last error, where none could be made.
-HANDLE CreateUniqueFile(const std::wstring& folderAndStem, DWORD share, DWORD flags, std::wstring& path);
+HANDLE CreateUniqueFile(const std::wstring& folderAndStem, DWORD access, DWORD share, DWORD flags, std::wstring& path);
