@@ -8,6 +8,9 @@ root=$(realpath "$here/../..")
 build=$(realpath "$1")
 mkdir -p "$2"
 dist=$(realpath "$2")
+# The makensis that the build's configuration found.
+makensis=$(sed -n 's/^SF36_PROGRAM_MAKENSIS:FILEPATH=//p' "$build/CMakeCache.txt")
+[ -n "$makensis" ] || { echo "make_windows.sh: $build is configured with -DSF36_PACKAGING=OFF: no installer to make" >&2; exit 1; }
 version=$(sed -n 's/^project(sf36 VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 publisher=$(sed -n 's/^set(SF36_PUBLISHER "\(.*\)")$/\1/p' "$root/windows_programs.cmake")
 name=sf36-$version-windows-x86
@@ -22,5 +25,5 @@ done
 rm -f "$dist/$name.zip"
 (cd "$files" && cmake -E tar cf "$dist/$name.zip" --format=zip "$name")
 cp "$build/icon/sf36.ico" "$files/$name/"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPUBLISHER="$publisher" -DFILES="$files/$name" \
+"$makensis" -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPUBLISHER="$publisher" -DFILES="$files/$name" \
   -DOUTFILE="$dist/sf36-$version-setup.exe" "$here/sf36.nsi"
