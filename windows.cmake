@@ -17,7 +17,8 @@ option(SF36_WINDOWS_READSTAT "SPSS and Stata files in sf36-score.exe, through Re
 set(unpacked EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c AND EXISTS ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp/mini-gmp.c)
 set(without_readstat "")
 if(SF36_WINDOWS_READSTAT)
-  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h)
+  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h
+       AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/debian-source)
 else()
   set(without_readstat --without-readstat)
 endif()

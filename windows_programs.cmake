@@ -60,6 +60,15 @@ add_executable(sf36 WIN32 app/main.cpp ${CMAKE_BINARY_DIR}/sf36.rc)
 target_link_libraries(sf36 PRIVATE sf36core)
 sf36_version_resource(sf36 sf36 "Методика оценки Качества Жизни SF-36")
 
+# Each program's link map tells which libraries went into it: the notices
+# name every one.
+foreach(program sf36 sf36-score)
+  target_link_options(${program} PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/${program}.map)
+endforeach()
+if(SF36_PACKAGING)
+  include(packaging/windows/notices.cmake)
+endif()
+
 include(CTest)
 if(BUILD_TESTING)
   add_subdirectory(tests/windows)
