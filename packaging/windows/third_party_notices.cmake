@@ -63,7 +63,7 @@ foreach(entry ${built})
   set(built_folder_${archive} ${folder})
 endforeach()
 
-# Each input to the library it is part of.
+# Each input to the library it belongs to.
 set(libraries)
 set(own)
 foreach(path ${inputs})
