@@ -4,13 +4,21 @@
 # tarball in Debian's archive, all unpacked by tools/windows-sources into
 # SF36_WINDOWS_SOURCES.
 enable_language(C)
+include(required_program.cmake)
+sf36_require_program(dpkg-source dpkg-dev "" "unpacking Debian's sources of libcsv and GMP (tools/windows-sources)")
+sf36_require_program(g++ g++ "" "the icon's exporter, built for this machine")
+option(SF36_PACKAGING "Make the zip's and installer's own files: the notices of the libraries linked in" ON)
+if(SF36_PACKAGING)
+  sf36_require_program(makensis nsis SF36_PACKAGING "the installer (packaging/windows/make_windows.sh)")
+endif()
 set(SF36_WINDOWS_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH "Debian's sources of libcsv, GMP and ReadStat")
 # Off where Debian's archive serves no ReadStat tarball: sf36-score.exe then refuses SPSS and Stata files.
 option(SF36_WINDOWS_READSTAT "SPSS and Stata files in sf36-score.exe, through ReadStat built here" ON)
 set(unpacked EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c AND EXISTS ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp/mini-gmp.c)
 set(without_readstat "")
 if(SF36_WINDOWS_READSTAT)
-  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h)
+  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h
+       AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/debian-source)
 else()
   set(without_readstat --without-readstat)
 endif()

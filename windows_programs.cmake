@@ -40,11 +40,10 @@ target_link_libraries(sf36core PUBLIC sf36record comctl32 oleacc ole32 oleaut32)
 
 # The icon, from the window's XPM by the same exporter as the Debian
 # package's, built for this machine.
-find_program(SF36_HOST_CXX NAMES g++ c++ REQUIRED)
 set(icon_export ${CMAKE_BINARY_DIR}/host/icon-export)
 add_custom_command(OUTPUT ${icon_export}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
-  COMMAND ${SF36_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp
+  COMMAND ${SF36_PROGRAM_G__} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp
           ${PROJECT_SOURCE_DIR}/app/icon.cpp -lz -o ${icon_export}
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp ${PROJECT_SOURCE_DIR}/app/icon.cpp VERBATIM)
 set(SF36_ICO ${CMAKE_BINARY_DIR}/icon/sf36.ico)
@@ -60,6 +59,15 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/sf36.rc PROPERTIES OBJECT_DEPEND
 add_executable(sf36 WIN32 app/main.cpp ${CMAKE_BINARY_DIR}/sf36.rc)
 target_link_libraries(sf36 PRIVATE sf36core)
 sf36_version_resource(sf36 sf36 "Методика оценки Качества Жизни SF-36")
+
+# Each program's link map tells which libraries went into it: the notices
+# name every one.
+foreach(program sf36 sf36-score)
+  target_link_options(${program} PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/${program}.map)
+endforeach()
+if(SF36_PACKAGING)
+  include(packaging/windows/notices.cmake)
+endif()
 
 include(CTest)
 if(BUILD_TESTING)

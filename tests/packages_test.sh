@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian packages as a clinic gets them: built from the tree, clean under
-# lintian and the desktop validators, installed with apt, the menu entry's
+# lintian and the desktop validators, their copyright files naming every
+# library their programs link, installed with apt, the menu entry's
 # command under a real window manager showing what the build tree shows, the
 # installed scorer giving the README's output, the manual pages found, and a
 # purge that leaves none of their files and no other package changed.
@@ -35,7 +36,12 @@ for deb in "$window_deb" "$score_deb"; do
 done
 dpkg-deb -f "$score_deb" Depends | grep -qiE 'qt|font' && fail "sf36-score depends on $(dpkg-deb -f "$score_deb" Depends)"
 
+# Each package's copyright names every shared library its program links.
 here=$(dirname "$(realpath "$0")")
+for deb in "$window_deb" "$score_deb"; do
+  bash "$here/deb_copyright_check.sh" "$deb"
+done
+
 source "$here/x_session.sh"
 start_x_session openbox
 

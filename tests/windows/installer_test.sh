@@ -3,8 +3,11 @@
 # into the user's programs, no administrator asked for; the Start-menu
 # shortcut and the entry in the list of installed programs; the installed
 # sf36.exe starts and closes with exit code 0; a silent uninstall leaves
-# none of its files, shortcuts or registry keys.
-# Usage: installer_test.sh BUILD PREFIX
+# none of its files, shortcuts or registry keys. The zip's and the installed
+# folder's notices name every library linked in, and the source zip beside
+# them holds what the programs were built from.
+# With --zips-only, the zips' checks alone, where the installer cannot run.
+# Usage: installer_test.sh BUILD PREFIX [--zips-only]
 set -euo pipefail
 build=$(realpath "$1")
 prefix=$2
@@ -18,6 +21,16 @@ source "$here/../x_session.sh"
 "$root/packaging/windows/make_windows.sh" "$build" "$dist" >/dev/null
 setup=$(ls "$dist"/sf36-*-setup.exe)
 version=$(basename "$setup" | sed 's/^sf36-\(.*\)-setup.exe$/\1/')
+mkdir "$dist/zip"
+(cd "$dist/zip" && cmake -E tar xf "$dist/sf36-$version-windows-x86.zip")
+zip_notices=$dist/zip/sf36-$version-windows-x86/THIRD-PARTY-NOTICES.txt
+bash "$here/notices_name_links.sh" "$zip_notices" "$build"
+bash "$here/source_zip_check.sh" "$dist/sf36-$version-source.zip" "$build" "$root"
+if [ "${3:-}" = --zips-only ]; then
+  rm -rf "$dist"
+  echo "the zip's notices and the source zip checked"
+  exit 0
+fi
 
 rm -rf "$prefix"
 run() { "$here/../wine_run.sh" "$prefix" "$@"; }
@@ -28,10 +41,12 @@ run "$setup" /S
 WINEPREFIX=$prefix wineserver -w
 user_dir=$(ls -d "$prefix/drive_c/users/"*/ | grep -v '/Public/$' | head -n 1)
 installed=$user_dir/AppData/Local/Programs/sf36
-for file in sf36.exe sf36-score.exe LICENSE.txt README.txt uninstall.exe; do
+for file in sf36.exe sf36-score.exe LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt uninstall.exe; do
   [ -f "$installed/$file" ] || fail "not installed: $file; $(ls -R "$user_dir/AppData/Local" 2>&1 | head -n 20)"
 done
 cmp -s "$installed/sf36.exe" "$build/sf36.exe" || fail "the installed sf36.exe is not the one built"
+cmp -s "$installed/THIRD-PARTY-NOTICES.txt" "$zip_notices" || fail "the installed notices are not the zip's"
+bash "$here/notices_name_links.sh" "$installed/THIRD-PARTY-NOTICES.txt" "$build"
 shortcut=$(find "$user_dir" -name '*.lnk' -path '*Start Menu/Programs/*')
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
 [ "$(basename "$shortcut")" = 'Методика оценки Качества Жизни SF-36.lnk' ] || fail "shortcut: $shortcut"
