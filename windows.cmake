@@ -1,30 +1,25 @@
 # The Windows build, cross-compiled with MinGW-w64 (tools/mingw-w64.cmake):
 # static executables that import only Windows' own DLLs. libcsv and GMP's
 # mini-gmp come from Debian's source packages, ReadStat from its upstream
-# tarball in Debian's archive, all unpacked by tools/windows-sources into
-# SF36_WINDOWS_SOURCES.
+# tarball in Debian's archive, all unpacked by tools/sources (which
+# tools/setup runs) into SF36_WINDOWS_SOURCES.
 enable_language(C)
 include(required_program.cmake)
-sf36_require_program(dpkg-source dpkg-dev "" "unpacking Debian's sources of libcsv and GMP (tools/windows-sources)")
 sf36_require_program(g++ g++ "" "the icon's exporter, built for this machine")
 option(SF36_PACKAGING "Make the zip's and installer's own files: the notices of the libraries linked in" ON)
 if(SF36_PACKAGING)
   sf36_require_program(makensis nsis SF36_PACKAGING "the installer (packaging/windows/make_windows.sh)")
 endif()
-set(SF36_WINDOWS_SOURCES ${CMAKE_BINARY_DIR}/sources CACHE PATH "Debian's sources of libcsv, GMP and ReadStat")
+set(SF36_WINDOWS_SOURCES ${SF36_SOURCES} CACHE PATH "Debian's sources of libcsv and GMP, and ReadStat's, as tools/sources unpacks them")
 # Off where Debian's archive serves no ReadStat tarball: sf36-score.exe then refuses SPSS and Stata files.
 option(SF36_WINDOWS_READSTAT "SPSS and Stata files in sf36-score.exe, through ReadStat built here" ON)
 set(unpacked EXISTS ${SF36_WINDOWS_SOURCES}/libcsv/libcsv.c AND EXISTS ${SF36_WINDOWS_SOURCES}/gmp/mini-gmp/mini-gmp.c)
-set(without_readstat "")
 if(SF36_WINDOWS_READSTAT)
-  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/src/readstat.h
-       AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/debian-source)
-else()
-  set(without_readstat --without-readstat)
+  list(APPEND unpacked AND EXISTS ${SF36_WINDOWS_SOURCES}/readstat/debian-source)
 endif()
 if(NOT (${unpacked}))
-  execute_process(COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/windows-sources ${SF36_WINDOWS_SOURCES} ${without_readstat}
-                  COMMAND_ERROR_IS_FATAL ANY)
+  message(FATAL_ERROR "The Windows build's sources are not unpacked at ${SF36_WINDOWS_SOURCES}: run tools/setup "
+                      "package-windows, or tools/sources ${SF36_WINDOWS_SOURCES}")
 endif()
 
 add_link_options(-static $<$<CONFIG:Release>:-s>)
@@ -47,47 +42,10 @@ target_compile_options(gmp PRIVATE -w)
 set(CSV_LIBRARY csv)
 set(GMP_LIBRARY gmp)
 
-# ReadStat for .sav, .zsav and .dta alone (no SAS, no text formats, no
-# command-line tool), with zlib's static library by its path, so that no
-# zlib1.dll is needed, and for iconv a converter of our own over Windows'
-# code pages, built with our warnings.
+# ReadStat, built by third_party/readstat as on Linux.
 if(SF36_WINDOWS_READSTAT)
-  add_library(iconv_windows STATIC batch/platform/iconv_windows/iconv_windows.cpp)
-  target_include_directories(iconv_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/batch/platform/iconv_windows)
-  find_library(SF36_ZLIB_STATIC NAMES libz.a REQUIRED)
-  set(readstat ${SF36_WINDOWS_SOURCES}/readstat/src)
-  add_library(readstat STATIC
-    ${readstat}/CKHashTable.c
-    ${readstat}/readstat_bits.c
-    ${readstat}/readstat_convert.c
-    ${readstat}/readstat_error.c
-    ${readstat}/readstat_io_unistd.c
-    ${readstat}/readstat_malloc.c
-    ${readstat}/readstat_metadata.c
-    ${readstat}/readstat_parser.c
-    ${readstat}/readstat_value.c
-    ${readstat}/readstat_variable.c
-    ${readstat}/readstat_writer.c
-    ${readstat}/spss/readstat_sav.c
-    ${readstat}/spss/readstat_sav_compress.c
-    ${readstat}/spss/readstat_sav_parse.c
-    ${readstat}/spss/readstat_sav_parse_timestamp.c
-    ${readstat}/spss/readstat_sav_read.c
-    ${readstat}/spss/readstat_sav_write.c
-    ${readstat}/spss/readstat_spss.c
-    ${readstat}/spss/readstat_spss_parse.c
-    ${readstat}/spss/readstat_zsav_compress.c
-    ${readstat}/spss/readstat_zsav_read.c
-    ${readstat}/spss/readstat_zsav_write.c
-    ${readstat}/stata/readstat_dta.c
-    ${readstat}/stata/readstat_dta_parse_timestamp.c
-    ${readstat}/stata/readstat_dta_read.c
-    ${readstat}/stata/readstat_dta_write.c
-  )
-  target_include_directories(readstat PUBLIC ${readstat})
-  target_compile_definitions(readstat PRIVATE HAVE_ZLIB=1)
-  target_compile_options(readstat PRIVATE -w)
-  target_link_libraries(readstat PUBLIC iconv_windows ${SF36_ZLIB_STATIC})
+  set(SF36_READSTAT_SOURCE ${SF36_WINDOWS_SOURCES}/readstat CACHE PATH "ReadStat's upstream sources, unpacked by tools/sources")
+  add_subdirectory(third_party/readstat)
   set(READSTAT_LIBRARY readstat)
 endif()
 

@@ -85,6 +85,5 @@ else()
     batch/platform/temporary_copy_posix.cpp
   )
   find_library(CSV_LIBRARY csv REQUIRED)
-  find_library(READSTAT_LIBRARY readstat REQUIRED)
   find_library(GMP_LIBRARY gmp REQUIRED)
 endif()

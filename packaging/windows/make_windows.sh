@@ -37,7 +37,7 @@ cp "$build/icon/sf36.ico" "$files/$name/"
 sources=$(sed -n 's/^SF36_WINDOWS_SOURCES:PATH=//p' "$build/CMakeCache.txt")
 source_name=sf36-$version-source
 mkdir "$files/$source_name"
-(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name dist \
+(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name dist ! -name sources \
   -exec cp -a -t "$files/$source_name" {} +)
 mkdir -p "$files/$source_name/windows-sources/gmp/debian"
 cp -a "$sources/libcsv" "$files/$source_name/windows-sources/"
