@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # ZIP holds what BUILD was built from: every file of the source tree ROOT
-# (but its .git, build folders and dist/), the same; and every source and
-# header that BUILD's compiler read from the libraries' unpacked sources,
-# under windows-sources/, the same; so that a configure of it with
+# (but its .git, build folders, dist/ and the unpacked sources/), the same;
+# every source and header that BUILD's compiler read from the libraries'
+# unpacked sources, and ReadStat's whole tarball, which the build patches
+# in a copy of its own, under windows-sources/, the same; so that a configure of it with
 # -DSF36_WINDOWS_SOURCES=windows-sources needs nothing unpacked again.
 #   source_zip_check.sh ZIP BUILD ROOT
 set -euo pipefail
@@ -22,7 +23,7 @@ count=0
 while IFS= read -r -d '' file; do
   cmp -s "$root/$file" "$tree/$file" || fail "lacks $file of the tree, or holds another"
   count=$((count + 1))
-done < <(cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./dist \) -prune -o -type f -print0)
+done < <(cd "$root" && find . \( -path ./.git -o -path './build*' -o -path ./dist -o -path ./sources \) -prune -o -type f -print0)
 
 # What the compiler read, by its dependency files.
 read_files=$(find "$build/CMakeFiles" \( -name '*.d' -o -name compiler_depend.make \) -print0 |
@@ -34,4 +35,7 @@ while read -r file; do
   libraries=$((libraries + 1))
 done <<<"$read_files"
 [ "$libraries" -gt 0 ] || fail "the build in $build read nothing from $sources"
+if grep -q '^SF36_WINDOWS_READSTAT:BOOL=ON$' "$build/CMakeCache.txt"; then
+  diff -r "$sources/readstat" "$tree/windows-sources/readstat" >/dev/null || fail "lacks ReadStat's tarball as unpacked"
+fi
 echo "$(basename "$zip"): the tree's $count files, and the $libraries sources and headers of the libraries"
