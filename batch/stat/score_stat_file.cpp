@@ -66,7 +66,10 @@ struct TStatRun : TDictionaryContext {
     std::string message(InputName);
     if (Case >= 0) {
       message += ": case " + std::to_string(Case + 1);
-      if (FirstShown) message += " (" + Dictionary.Variables.front().Name + " " + FirstValueText() + ")";
+      if (FirstShown) {
+        const std::string& name = Dictionary.Variables.front().Name;
+        message += " (" + name + " " + QuotedCell(FirstValueText(), "", name) + ")";
+      }
     }
     message += ": ";
     message += problem;
