@@ -1,6 +1,7 @@
 #include "batch/common/cell_code.h"
 
 #include "batch/common/text.h"
+#include "batch/common/text_encoding.h"
 
 int CellCode(std::string_view cell, int lastCode) {
   const std::string_view text = Trimmed(cell);
@@ -16,10 +17,30 @@ int CellCode(std::string_view cell, int lastCode) {
 
 std::string InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
   std::string problem(name);
-  problem += ": '";
-  // A cell's line breaks written out, so that a message stays one line.
-  for (char c : value) problem += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
-  problem += "' is not one of 1-";
+  problem += ": ";
+  problem += QuotedCell(value, "'", name);
+  problem += " is not one of 1-";
   problem += std::to_string(lastCode);
   return problem;
+}
+
+std::string QuotedCell(std::string_view value, std::string_view quote, std::string_view before) {
+  // Where the 41st character starts, continuation bytes of UTF-8 not counted.
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < value.size(); ++end)
+    if ((static_cast<unsigned char>(value[end]) & 0xC0) != 0x80 && characters++ == MostQuoted) break;
+  const std::string_view shown = value.substr(0, end);
+  std::string quoted(quote);
+  for (char c : shown) {
+    if (c == '\n')
+      quoted += "\\n";
+    else if (c == '\r')
+      quoted += "\\r";
+    else
+      quoted += c;
+  }
+  if (end < value.size()) quoted += IsUtf8(before) && IsUtf8(shown) ? "\u2026" : "\x85";
+  quoted += quote;
+  if (end < value.size()) quoted += " (" + std::to_string(value.size()) + " bytes)";
+  return quoted;
 }

@@ -8,9 +8,10 @@
 #include "batch/csv/dialect.h"
 
 // How much of the input the dialect is read from, at least, and how far the
-// header may end.
+// header may end; a data line is held to the same 16 MiB.
 inline constexpr std::size_t HeadSize = 1 << 16;
 inline constexpr std::size_t MostHeadSize = 1 << 24;
+inline constexpr std::size_t MostLineSize = MostHeadSize;
 
 struct THeadLayout {
   TDialect Dialect;

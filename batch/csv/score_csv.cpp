@@ -302,24 +302,28 @@ bool IsEmptyRecord(const TRun& run) {
   return delimitersOnly(run.Line.View().substr(run.RecordStart)) && delimitersOnly(run.Extra.View());
 }
 
+// A line of empty cells but the problem's, in place of a line not written.
+void WriteEmptyLine(TRun& run, std::string_view problem, TLineKind kind) {
+  run.NoteLine(problem, false);
+  if (run.Report.Study) run.Report.Study->AddLine(kind, run.RecordLine);
+  run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
+  run.Line.Add(problem);
+  if (run.RecordEnd) run.Line.Add(run.Dialect.Delimiter);
+  run.EndLine();
+}
+
 // Blank lines between respondents are lines of their own, every cell empty
 // but the problem's, so that the output's lines stay in step with the
 // input's; they go out before the record that follows them, whose cells are
 // moved after them.
 [[gnu::noinline]] void WriteBlankLines(TRun& run) {
-  constexpr std::string_view problem = "a blank line: not scored";
   const std::string record(run.Line.View().substr(run.RecordStart));
   run.Line.Truncate(run.RecordStart);
   const TPlace place = {run.RecordLine, run.RecordRow};
   for (const TPlace& blank : run.BlankLines) {
     run.RecordLine = blank.Line;
     run.RecordRow = blank.Row;
-    run.NoteLine(problem, false);
-    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::Blank, blank.Line);
-    run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
-    run.Line.Add(problem);
-    if (run.RecordEnd) run.Line.Add(run.Dialect.Delimiter);
-    run.EndLine();
+    WriteEmptyLine(run, "a blank line: not scored", TLineKind::Blank);
   }
   run.BlankLines.clear();
   run.RecordLine = place.Line;
@@ -327,14 +331,42 @@ bool IsEmptyRecord(const TRun& run) {
   run.Line.Add(record);
 }
 
-// A blank line's cells are dropped: it is written, if at all, once another record follows.
-void DropRecord(TRun& run) {
+// The record's cells, dropped.
+void ClearRecord(TRun& run) {
   run.Line.Truncate(run.RecordStart);
   run.Extra.Clear();
   run.Ended = false;
   run.Invalid.clear();
+  run.Group.clear();
   run.Record = {};
+}
+
+// A blank line's cells are dropped: it is written, if at all, once another record follows.
+void DropRecord(TRun& run) {
+  ClearRecord(run);
   run.BlankLines.push_back({run.RecordLine, run.RecordRow});
+}
+
+// How much of a line the record being read has taken, as its cells are
+// written out; `pending`: the field the parser holds.
+bool IsTooLong(const TRun& run, std::size_t pending) {
+  return run.Line.Size() - run.RecordStart + run.Extra.Size() + pending > MostLineSize;
+}
+
+// A line too long to hold is reported as a short one is, its cells not kept.
+[[gnu::noinline]] void WriteLongLine(TRun& run) {
+  if (!run.BlankLines.empty()) WriteBlankLines(run);
+  ClearRecord(run);
+  WriteEmptyLine(run, "a line longer than 16 MiB: not scored", TLineKind::WrongWidth);
+}
+
+// The next record's place, once one has ended with `terminator` (-1 at the end of the input).
+void NextRecord(TRun& run, int terminator) {
+  run.LastLine = run.RecordLine + run.BreaksInRecord;
+  run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
+  run.RecordRow += terminator == -1 ? 0 : 1;
+  run.BreaksInRecord = 0;
+  run.Fields = 0;
 }
 
 void EndRecord(int terminator, void* context) {
@@ -349,29 +381,38 @@ void EndRecord(int terminator, void* context) {
     if (run.Fields > 0) ReadHeaderLine(run);
   } else if (run.Fields == 0 || IsEmptyRecord(run)) [[unlikely]] {
     DropRecord(run);
+  } else if (IsTooLong(run, 0)) [[unlikely]] {
+    WriteLongLine(run);
   } else {
     if (!run.BlankLines.empty()) [[unlikely]]
       WriteBlankLines(run);
     WriteRecord(run);
   }
-  run.LastLine = run.RecordLine + run.BreaksInRecord;
-  run.RecordLine += run.BreaksInRecord + (terminator == -1 ? 0 : 1);
-  run.RecordRow += terminator == -1 ? 0 : 1;
-  run.BreaksInRecord = 0;
-  run.Fields = 0;
+  NextRecord(run, terminator);
 }
 
 int NoSpaces(unsigned char) { return 0; }
 
 struct TParser {
   csv_parser Parser;
-  explicit TParser(char delimiter) {
+  char Delimiter;
+  explicit TParser(char delimiter) : Delimiter(delimiter) { Start(); }
+  ~TParser() { csv_free(&Parser); }
+  void Start() {
     csv_init(&Parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
-    csv_set_delim(&Parser, static_cast<unsigned char>(delimiter));
+    csv_set_delim(&Parser, static_cast<unsigned char>(Delimiter));
     // Blanks around an unquoted field are part of it, passed through as they are.
     csv_set_space_func(&Parser, NoSpaces);
   }
-  ~TParser() { csv_free(&Parser); }
+  // Afresh, at the start of a record, its buffer given back.
+  void Restart() {
+    csv_free(&Parser);
+    Start();
+  }
+  // The bytes of the field it holds, not yet handed over.
+  std::size_t Pending() const { return Parser.entry_pos; }
+  // Whether it is inside a quoted field (libcsv's FIELD_BEGUN, 2, of a quoted one).
+  bool InQuotes() const { return Parser.quoted && Parser.pstate == 2; }
   TParser(const TParser&) = delete;
   TParser& operator=(const TParser&) = delete;
 
@@ -403,12 +444,54 @@ bool IsWorkbook(std::string_view head) {
   return head.starts_with("PK\x03\x04") || head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
+// Where the line that `inQuotes` starts in ends in `bytes`: just after its
+// line break, or npos; quotes flip `inQuotes`, breaks inside them counted.
+std::size_t LineEnd(std::string_view bytes, bool& inQuotes, std::int64_t& breaks, int& terminator) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (c == '"') {
+      inQuotes = !inQuotes;
+    } else if ((c == '\n' || c == '\r') && !inQuotes) {
+      terminator = c;
+      return at + 1;
+    } else if (c == '\n') {
+      ++breaks;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A record that has grown past MostLineSize is reported, and the rest of its
+// line passed over without holding it: the parser starts afresh after it.
+// What follows the line in `chunk` is left there; false at the end of the input.
+bool SkipLongLine(TInputText& input, bool more, TParser& parser, TRun& run, std::string& chunk) {
+  bool inQuotes = parser.InQuotes();
+  int terminator = -1;
+  std::size_t end = std::string_view::npos;
+  for (;;) {
+    chunk.clear();
+    if (more) more = input.Read(chunk, 1 << 16);
+    end = LineEnd(chunk, inQuotes, run.BreaksInRecord, terminator);
+    if (end != std::string_view::npos || !more) break;
+  }
+  WriteLongLine(run);
+  NextRecord(run, terminator);
+  run.LastEndedWithCr = terminator == '\r';
+  parser.Restart();
+  chunk.erase(0, end == std::string_view::npos ? chunk.size() : end);
+  return more;
+}
+
 void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
   bool parsed = parser.Parse(run.Head.FromHeader, run);
   std::string chunk;
   while (more && parsed && !run.Stopped) {
-    chunk.clear();
-    more = input.Read(chunk, 1 << 16);
+    if (run.HeaderRead && IsTooLong(run, parser.Pending())) [[unlikely]] {
+      more = SkipLongLine(input, more, parser, run, chunk);
+    } else {
+      chunk.clear();
+      more = input.Read(chunk, 1 << 16);
+    }
     parsed = parser.Parse(chunk, run);
   }
   if (run.Stopped) return;

@@ -3,6 +3,7 @@
 #include <readstat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -65,7 +66,10 @@ struct TStatRun : TDictionaryContext {
     std::string message(InputName);
     if (Case >= 0) {
       message += ": case " + std::to_string(Case + 1);
-      if (FirstShown) message += " (" + Dictionary.Variables.front().Name + " " + FirstValueText() + ")";
+      if (FirstShown) {
+        const std::string& name = Dictionary.Variables.front().Name;
+        message += " (" + name + " " + QuotedCell(FirstValueText(), "", name) + ")";
+      }
     }
     message += ": ";
     message += problem;
@@ -271,20 +275,36 @@ int EndCase(TStatRun& run) {
 
 int OnVariable(int, readstat_variable_t* variable, const char* labels, void* context) {
   TStatRun& run = RunOf(context);
-  if (run.Pass == TPass::Survey) run.Dictionary.Variables.push_back(VariableOf(variable, labels));
-  return READSTAT_HANDLER_OK;
+  return Guarded(run, "the file's variables", [&] {
+    if (run.Pass != TPass::Survey) return READSTAT_HANDLER_OK;
+    TStatVariable kept;
+    std::string problem;
+    if (!ReadVariable(variable, labels, run.Kind, kept, problem)) {
+      run.Stop(problem);
+      return READSTAT_HANDLER_ABORT;
+    }
+    run.Dictionary.Variables.push_back(std::move(kept));
+    return READSTAT_HANDLER_OK;
+  });
 }
+
+int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, readstat_value_t value);
 
 int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
   TStatRun& run = RunOf(context);
+  if (run.Pass == TPass::LongStrings)
+    return Guarded(run, "the file's long strings", [&] {
+      if (IsLongString(run.Writer, static_cast<std::size_t>(variable->index))) {
+        const char* text = readstat_string_value(value);
+        AddLongString(run.Writer, text ? text : "");
+      }
+      return READSTAT_HANDLER_OK;
+    });
+  return Guarded(run, "the file's cases", [&] { return ReadValue(run, observation, variable, value); });
+}
+
+int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, readstat_value_t value) {
   const auto index = static_cast<std::size_t>(variable->index);
-  if (run.Pass == TPass::LongStrings) {
-    if (IsLongString(run.Writer, index)) {
-      const char* text = readstat_string_value(value);
-      AddLongString(run.Writer, text ? text : "");
-    }
-    return READSTAT_HANDLER_OK;
-  }
   if (index == 0) {
     // What the cases cannot be read without is settled before the first.
     if (!run.HeaderRead && ((run.Unsaid && !AllAscii(run)) || !Unwritable(run.Dictionary).empty() ||
@@ -332,6 +352,10 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_set_value_handler(parser, OnValue);
   readstat_set_error_handler(parser, OnError);
   if (run.Pass == TPass::Survey) ReadDictionaryWith(parser);
+  // ReadStat reads no case of an uncompressed .sav whose case count is the
+  // "unknown" -1 unless it is given a limit (its own stays 0); any limit
+  // leaves a file that gives its count as it was.
+  if (run.Kind == TInputKind::Spss) readstat_set_row_limit(parser, INT_MAX);
   // An old Stata file does not say its encoding: unless told, its text is
   // read as it is, to be refused if it is not ASCII, rather than guessed.
   if (!run.Options.Encoding.empty())
@@ -344,6 +368,7 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
                                                               : readstat_parse_dta(parser, path.c_str(), context);
   readstat_parser_free(parser);
+  if (run.NoMemoryFor) run.Stop(std::string("not enough memory for ") + run.NoMemoryFor);
   return error;
 }
 
@@ -410,6 +435,7 @@ int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view fir
     if (longStrings) {
       run.Pass = TPass::LongStrings;
       const readstat_error_t collected = Parse(run, path);
+      if (run.Status == Unreadable) return Unreadable;
       if (collected != READSTAT_OK) {
         StopUnread(run, collected);
         return Unreadable;

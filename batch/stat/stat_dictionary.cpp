@@ -1,52 +1,80 @@
 #include "batch/stat/stat_dictionary.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 namespace {
 
-TStatDictionary& DictionaryOf(void* context) { return static_cast<TDictionaryContext*>(context)->Dictionary; }
+TDictionaryContext& ContextOf(void* context) { return *static_cast<TDictionaryContext*>(context); }
+TStatDictionary& DictionaryOf(void* context) { return ContextOf(context).Dictionary; }
 
 std::string Text(const char* text) { return text ? text : ""; }
 
 int OnMetadata(readstat_metadata_t* metadata, void* context) {
-  TStatDictionary& dictionary = DictionaryOf(context);
-  dictionary.DeclaredRows = readstat_get_row_count(metadata);
-  dictionary.Compression = readstat_get_compression(metadata);
-  dictionary.FileLabel = Text(readstat_get_file_label(metadata));
-  return READSTAT_HANDLER_OK;
+  return Guarded(ContextOf(context), "the file's label", [&] {
+    TStatDictionary& dictionary = DictionaryOf(context);
+    dictionary.DeclaredRows = readstat_get_row_count(metadata);
+    dictionary.Compression = readstat_get_compression(metadata);
+    dictionary.FileLabel = Text(readstat_get_file_label(metadata));
+    return READSTAT_HANDLER_OK;
+  });
 }
 
 int OnNote(int, const char* note, void* context) {
-  DictionaryOf(context).Notes.push_back(Text(note));
-  return READSTAT_HANDLER_OK;
+  return Guarded(ContextOf(context), "the file's notes", [&] {
+    DictionaryOf(context).Notes.push_back(Text(note));
+    return READSTAT_HANDLER_OK;
+  });
 }
 
 int OnValueLabel(const char* set, readstat_value_t value, const char* label, void* context) {
-  std::vector<TLabelSet>& sets = DictionaryOf(context).LabelSets;
-  auto kept = std::find_if(sets.begin(), sets.end(), [&](const TLabelSet& s) { return s.Name == Text(set); });
-  if (kept == sets.end()) kept = sets.insert(sets.end(), {Text(set), readstat_value_type(value), {}});
-  TValueLabel entry{value, "", Text(label)};
-  if (IsText(value)) {
-    entry.Text = Text(readstat_string_value(value));
-    entry.Value.v.string_value = nullptr;
-  }
-  kept->Labels.push_back(entry);
-  return READSTAT_HANDLER_OK;
+  TDictionaryContext& kept = ContextOf(context);
+  return Guarded(kept, "the file's value labels", [&] {
+    std::vector<TLabelSet>& sets = kept.Dictionary.LabelSets;
+    const auto [place, added] = kept.SetIndex.try_emplace(Text(set), sets.size());
+    if (added) sets.push_back({Text(set), readstat_value_type(value), {}});
+    TValueLabel entry{value, "", Text(label)};
+    if (IsText(value)) {
+      entry.Text = Text(readstat_string_value(value));
+      entry.Value.v.string_value = nullptr;
+    }
+    sets[place->second].Labels.push_back(std::move(entry));
+    return READSTAT_HANDLER_OK;
+  });
+}
+
+// The width an SPSS string format such as A20 declares, in bytes; 0 for any
+// other format; false where it is wider than the kind of file holds (as a
+// hostile file's A99999999999999999999 is, on 32 bits and 64 alike).
+bool FormatWidth(std::string_view format, TInputKind kind, std::size_t& width) {
+  width = 0;
+  if (format.size() < 2 || format[0] != 'A' || format.find_first_not_of("0123456789", 1) != std::string_view::npos)
+    return true;
+  std::uint64_t declared = 0;
+  const auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), declared);
+  const std::size_t most = kind == TInputKind::Stata ? MostStataString : MostSpssString;
+  if (error != std::errc{} || end != format.data() + format.size() || declared > most) return false;
+  width = static_cast<std::size_t>(declared);
+  return true;
 }
 
 }  // namespace
 
-TStatVariable VariableOf(const readstat_variable_t* variable, const char* labelSet) {
-  TStatVariable kept;
+bool ReadVariable(const readstat_variable_t* variable, const char* labelSet, TInputKind kind, TStatVariable& kept,
+                  std::string& problem) {
   kept.Name = Text(readstat_variable_get_name(variable));
   kept.Label = Text(readstat_variable_get_label(variable));
   kept.Format = Text(readstat_variable_get_format(variable));
   kept.LabelSet = Text(labelSet);
   kept.Type = readstat_variable_get_type(variable);
   // SPSS stores strings in 8-byte pieces: its own width is the format's, A20.
-  kept.Width = readstat_variable_get_storage_width(variable);
-  if (kept.Format.size() > 1 && kept.Format[0] == 'A' && kept.Format.find_first_not_of("0123456789", 1) == std::string::npos)
-    kept.Width = std::stoul(kept.Format.substr(1));
+  std::size_t width = 0;
+  if (!FormatWidth(kept.Format, kind, width)) {
+    problem = "cannot be read: variable " + kept.Name + " has the format " + kept.Format + ", wider than " +
+              (kind == TInputKind::Stata ? "a Stata string's 2045 bytes" : "an SPSS string's 32,767 bytes");
+    return false;
+  }
+  kept.Width = width > 0 ? width : readstat_variable_get_storage_width(variable);
   kept.DeclaredWidth = kept.Width;
   kept.DisplayWidth = readstat_variable_get_display_width(variable);
   kept.Measure = readstat_variable_get_measure(variable);
@@ -64,7 +92,7 @@ TStatVariable VariableOf(const readstat_variable_t* variable, const char* labelS
     }
     kept.Missing.push_back(range);
   }
-  return kept;
+  return true;
 }
 
 void ReadDictionaryWith(readstat_parser_t* parser) {

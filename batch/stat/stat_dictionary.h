@@ -3,8 +3,19 @@
 // that the output declares the same.
 #include <readstat.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "batch/common/input_kind.h"
+
+// The widest string each kind of file holds: Stata's plain strings up to
+// 2045 bytes (longer ones are strLs), SPSS's up to 32,767.
+inline constexpr std::size_t MostStataString = 2045;
+inline constexpr std::size_t MostSpssString = 32767;
 
 // Whether a value is a string, short or long, rather than a number: read
 // off its fields, as this is asked of every cell.
@@ -54,11 +65,33 @@ struct TStatDictionary {
 // handlers take it as this, which the rest of the parse's context derives from.
 struct TDictionaryContext {
   TStatDictionary Dictionary;
+  // Each label set's place in Dictionary.LabelSets: a file may hold them by
+  // the hundred thousand.
+  std::unordered_map<std::string, std::size_t> SetIndex;
+  // What a handler could not get the memory for: the parse is refused.
+  const char* NoMemoryFor = nullptr;
 };
+
+// A handler's work, which keeps what the file holds: where the memory for
+// it runs out the parse stops, `what` telling the user why. ReadStat
+// ignores some handlers' answers, so once it has run out every handler stops.
+template <typename TWork>
+int Guarded(TDictionaryContext& context, const char* what, TWork&& work) {
+  if (context.NoMemoryFor) return READSTAT_HANDLER_ABORT;
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  context.NoMemoryFor = what;
+  return READSTAT_HANDLER_ABORT;
+}
 
 // The dictionary's part of a parse: metadata, notes and value labels; the
 // variables come with the parse's own variable handler, through VariableOf.
 void ReadDictionaryWith(readstat_parser_t* parser);
 
-// Of one variable, as the variable handler gets it.
-TStatVariable VariableOf(const readstat_variable_t* variable, const char* labelSet);
+// Of one variable, as the variable handler gets it; false, with why in
+// `problem`, where its format declares a string wider than the kind of file holds.
+bool ReadVariable(const readstat_variable_t* variable, const char* labelSet, TInputKind kind, TStatVariable& kept,
+                  std::string& problem);

@@ -1,7 +1,7 @@
 #include "batch/stat/stat_writer.h"
 
 #include <algorithm>
-#include <map>
+#include <new>
 #include <string_view>
 
 #include "batch/common/score_columns.h"
@@ -45,14 +45,20 @@ void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
   }
 }
 
+// Each label set of the input, and what the output made of it.
+struct TKeptSet {
+  const TLabelSet* In;
+  readstat_label_set_t* Out;
+};
+using TKeptSets = std::unordered_map<std::string, TKeptSet>;
+
 // A string's width: what its values, its declared missing values and its
 // value labels' values take in UTF-8.
-std::size_t WidthOf(const TStatVariable& variable, const TStatDictionary& dictionary) {
+std::size_t WidthOf(const TStatVariable& variable, const TKeptSets& sets) {
   std::size_t width = std::max<std::size_t>(variable.Width, 1);
   for (const TMissingRange& range : variable.Missing) width = std::max({width, range.TextLow.size(), range.TextHigh.size()});
-  for (const TLabelSet& set : dictionary.LabelSets)
-    if (set.Name == variable.LabelSet)
-      for (const TValueLabel& label : set.Labels) width = std::max(width, label.Text.size());
+  if (const auto set = sets.find(variable.LabelSet); set != sets.end())
+    for (const TValueLabel& label : set->second.In->Labels) width = std::max(width, label.Text.size());
   return width;
 }
 
@@ -64,10 +70,9 @@ readstat_variable_t* AddString(readstat_writer_t* writer, const char* name, std:
 }
 
 readstat_variable_t* AddVariable(readstat_writer_t* writer, const TStatVariable& variable, TInputKind kind,
-                                 const TStatDictionary& dictionary,
-                                 const std::map<std::string, readstat_label_set_t*>& sets) {
+                                 const TKeptSets& sets) {
   const bool text = readstat_type_class(variable.Type) == READSTAT_TYPE_CLASS_STRING;
-  std::size_t width = text ? WidthOf(variable, dictionary) : 0;
+  std::size_t width = text ? WidthOf(variable, sets) : 0;
   // SPSS readers drop the value labels of a string whose width is not a whole number of 8-byte segments.
   if (text && kind == TInputKind::Spss && !variable.LabelSet.empty()) width = (width + 7) / 8 * 8;
   readstat_variable_t* added = text ? AddString(writer, variable.Name.c_str(), width, kind)
@@ -78,7 +83,7 @@ readstat_variable_t* AddVariable(readstat_writer_t* writer, const TStatVariable&
                                                                                                         : TextFormat(kind, width);
   if (!format.empty()) readstat_variable_set_format(added, format.c_str());
   if (const auto set = sets.find(variable.LabelSet); set != sets.end())
-    readstat_variable_set_label_set(added, set->second);
+    readstat_variable_set_label_set(added, set->second.Out);
   readstat_variable_set_measure(added, variable.Measure);
   // ReadStat reads no alignment: numbers right, strings left, as SPSS and PSPP set them.
   readstat_variable_set_alignment(added, variable.Alignment != READSTAT_ALIGNMENT_UNKNOWN ? variable.Alignment
@@ -126,14 +131,14 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   readstat_writer_t* writer = out.Writer;
   readstat_set_data_writer(writer, WriteBytes);
 
-  std::map<std::string, readstat_label_set_t*> sets;
+  TKeptSets sets;
   for (const TLabelSet& labels : dictionary.LabelSets) {
     readstat_label_set_t* set = readstat_add_label_set(writer, labels.Type, labels.Name.c_str());
     AddLabels(set, labels);
-    sets[labels.Name] = set;
+    sets[labels.Name] = {&labels, set};
   }
   for (const TStatVariable& variable : dictionary.Variables)
-    out.Input.push_back(AddVariable(writer, variable, kind, dictionary, sets));
+    out.Input.push_back(AddVariable(writer, variable, kind, sets));
 
   for (const TScoreColumn& column : ScoreColumns(options)) {
     const std::string name(column.Name), label(column.Label);
@@ -167,7 +172,13 @@ bool IsLongString(const TStatWriter& writer, std::size_t variable) {
 }
 
 void AddLongString(TStatWriter& writer, const char* text) {
-  writer.LongStrings.push_back(readstat_add_string_ref(writer.Writer, text));
+  auto held = writer.LongStringOf.find(text);
+  if (held == writer.LongStringOf.end()) {
+    readstat_string_ref_t* ref = readstat_add_string_ref(writer.Writer, text);
+    if (!ref) throw std::bad_alloc();
+    held = writer.LongStringOf.emplace(std::string_view(ref->data, ref->len - 1), ref).first;
+  }
+  writer.LongStrings.push_back(held->second);
 }
 
 std::string BeginCases(TStatWriter& out) {

@@ -5,15 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "batch/common/input_kind.h"
 #include "batch/common/output_stream.h"
 #include "batch/common/score_options.h"
 #include "batch/stat/stat_dictionary.h"
-
-// Stata's plain strings hold up to 2045 bytes; longer ones are strLs.
-inline constexpr std::size_t MostStataString = 2045;
 
 struct TStatWriter {
   readstat_writer_t* Writer = nullptr;
@@ -22,8 +21,10 @@ struct TStatWriter {
   TInputKind Kind = TInputKind::Spss;
   long Rows = 0;
   // A Stata file's long strings, which ReadStat takes only before the cases:
-  // added in the order of their cells, and used in that order.
+  // each cell's, in the order of the cells, and used in that order. Each
+  // text is held once, however many cells share it (a strL may be 15 MiB).
   std::vector<readstat_string_ref_t*> LongStrings;
+  std::unordered_map<std::string_view, readstat_string_ref_t*> LongStringOf;
   std::size_t NextLongString = 0;
   TStatWriter() = default;
   TStatWriter(const TStatWriter&) = delete;
@@ -38,7 +39,8 @@ void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TInpu
 // Whether an input variable is written as a Stata long string.
 bool IsLongString(const TStatWriter& writer, std::size_t variable);
 
-// A Stata long string's text, to be inserted later by InsertText, in order.
+// A Stata long string's text, to be inserted later by InsertText, in order;
+// throws std::bad_alloc where there is no memory for it.
 void AddLongString(TStatWriter& writer, const char* text);
 
 // Begins the cases; what went wrong, or nothing.
