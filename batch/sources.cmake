@@ -47,6 +47,7 @@ set(SF36_BATCH_SOURCES
   batch/report/value_counts.cpp
 )
 set(SF36_STAT_SOURCES
+  batch/platform/stat_file_io.cpp
   batch/stat/score_stat_file.cpp
   batch/stat/score_stat_input.cpp
   batch/stat/stat_csv.cpp
