@@ -84,6 +84,7 @@ else()
     batch/platform/removed_on_signal_posix.cpp
     batch/platform/stat_file_io_posix.cpp
     batch/platform/temporary_copy_posix.cpp
+    batch/platform/unnamed_file_posix.cpp
   )
   find_library(CSV_LIBRARY csv REQUIRED)
   find_library(READSTAT_LIBRARY readstat REQUIRED)
