@@ -47,6 +47,7 @@ set(SF36_BATCH_SOURCES
   batch/report/value_counts.cpp
 )
 set(SF36_STAT_SOURCES
+  batch/platform/stat_file_io.cpp
   batch/stat/score_stat_file.cpp
   batch/stat/score_stat_input.cpp
   batch/stat/stat_csv.cpp
@@ -83,6 +84,7 @@ else()
     batch/platform/removed_on_signal_posix.cpp
     batch/platform/stat_file_io_posix.cpp
     batch/platform/temporary_copy_posix.cpp
+    batch/platform/unnamed_file_posix.cpp
   )
   find_library(CSV_LIBRARY csv REQUIRED)
   find_library(GMP_LIBRARY gmp REQUIRED)

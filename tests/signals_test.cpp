@@ -9,20 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/held_run.h"
 #include "tests/score_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Answers(int respondents) {
-  std::string text = "id";
-  for (int item = 1; item <= 36; ++item) text += ",Q" + std::to_string(item);
-  text += '\n';
-  for (int id = 1; id <= respondents; ++id)
-    text += std::to_string(id) + ",2,5,2,3,3,3,3,3,3,3,3,3,2,2,2,2,1,2,2,2,4,1,3,5,6,2,3,5,4,3,4,3,4,2,4,2\n";
-  return text;
-}
 
 // A bash script's exit status, its standard error in `err`.
 int Bash(const std::string& script, const fs::path& err) {
@@ -41,8 +33,8 @@ TEST(Sf36ScoreSignals, AHangUpIgnoredAtStartStaysIgnored) {
   const std::string script = "mkfifo " + pipe.string() + "; trap \"\" HUP; " SF36_SCORE " -o " +
                              (folder / "scores.csv").string() + " <" + pipe.string() + " & pid=$!; exec 3>" +
                              pipe.string() + "; cat " + (Folder / "nohup-head.csv").string() + " >&3; " +
-                             "for _ in $(seq 200); do [ -n \"$(ls -A " + folder.string() +
-                             ")\" ] && break; sleep 0.05; done; kill -HUP $pid; echo 2,1" + std::string(35, ',') +
+                             "for _ in $(seq 200); do " + HoldsOpen(folder) +
+                             " && break; sleep 0.05; done; kill -HUP $pid; echo 2,1" + std::string(35, ',') +
                              " >&3; exec 3>&-; wait $pid";
   EXPECT_EQ(Bash(script, Folder / "nohup-err"), 0) << ReadFile(Folder / "nohup-err");
   const std::string scores = ReadFile(folder / "scores.csv");

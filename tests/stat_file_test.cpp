@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <readstat.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/held_run.h"
 #include "tests/score_run.h"
 
 namespace fs = std::filesystem;
@@ -247,16 +246,11 @@ TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
   fs::create_directories(temporary);
   fs::create_directories(output);
   WriteFile(Folder / "head.dta", StataFile({{1, Codes(Example)}}, 118).substr(0, 200));
-  // A pipe held open by the script: the input neither ends nor comes on.
-  const fs::path pipe = Folder / "signalled-pipe";
-  const std::string command = "mkfifo " + pipe.string() + "; TMPDIR=" + temporary.string() + " " SF36_SCORE " -o " +
-                              (output / "scores.dta").string() + " --report " + (output / "report.html").string() +
-                              " <" + pipe.string() + " & pid=$!; exec 3>" +
-                              pipe.string() + "; cat " + (Folder / "head.dta").string() + " >&3; " +
-                              "for _ in $(seq 200); do [ -n \"$(ls -A " + temporary.string() +
-                              ")\" ] && break; sleep 0.05; done; kill -TERM $pid; wait $pid";
-  const int status = std::system(("bash -c '" + command + "'").c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  // A pipe held open: the input neither ends nor comes on.
+  EXPECT_EQ(SignalledRun("TMPDIR=" + temporary.string() + " " SF36_SCORE " -o " + (output / "scores.dta").string() +
+                             " --report " + (output / "report.html").string(),
+                         Folder / "head.dta", HoldsOpen(temporary) + " && " + HoldsOpen(output, 2), "TERM"),
+            128 + SIGTERM);
   EXPECT_TRUE(fs::is_empty(temporary));
   EXPECT_TRUE(fs::is_empty(output));
 }

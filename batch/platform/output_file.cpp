@@ -8,7 +8,7 @@
 void DiscardOutputFile(TOutputFile& file) {
   if (file.Stream) std::fclose(file.Stream);
   file.Stream = nullptr;
-  RemoveFile(file.TemporaryPath);
+  if (!file.Unnamed) RemoveFile(file.TemporaryPath);
   KeepOnSignal(file.TemporaryPath);
 }
 

@@ -8,6 +8,9 @@ struct TOutputFile {
   std::string Path;
   std::string TemporaryPath;
   std::FILE* Stream = nullptr;
+  // Linux, where the folder's filesystem allows: the temporary file has no
+  // name in the folder till it is placed, TemporaryPath being /proc/self/fd/N.
+  bool Unnamed = false;
 };
 
 // Creates the temporary file; what stopped it, or nothing. A link is
@@ -28,9 +31,9 @@ bool PlaceOutputFile(TOutputFile& file);
 void DiscardOutputFile(TOutputFile& file);
 
 // Each system's side: the file's bytes on the disk, and the temporary file
-// renamed over the path; 0, or the errno of what failed. POSIX closes the
-// stream with the first, as closing may yet tell of a write that failed;
-// Windows with the second, as until the file has its name, closing it
-// deletes it.
+// renamed over the path; 0, or the errno of what failed. POSIX closes a
+// named temporary file's stream with the first, as closing may yet tell of
+// a write that failed; an unnamed one's, and Windows's, with the second, as
+// until the file has its name, closing it loses it.
 int SyncToDisk(TOutputFile& file);
 int MoveIntoPlace(TOutputFile& file);

@@ -10,9 +10,11 @@ namespace {
 
 HANDLE& HandleOf(void* context) { return reinterpret_cast<HANDLE&>(static_cast<TStatFileContext*>(context)->Handle); }
 
+}  // namespace
+
 // UTF-16 for Cyrillic names; shared for deleting too, as the copy of
 // standard input is held open by its own handle, which deletes it on close.
-int Open(const char* path, void* context) {
+int OpenStatFile(const char* path, void* context) {
   HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -21,7 +23,7 @@ int Open(const char* path, void* context) {
   return 0;
 }
 
-int Close(void* context) {
+int CloseStatFile(void* context) {
   HANDLE& handle = HandleOf(context);
   if (!handle) return 0;
   const bool closed = CloseHandle(handle);
@@ -29,7 +31,7 @@ int Close(void* context) {
   return closed ? 0 : -1;
 }
 
-readstat_off_t Seek(readstat_off_t offset, readstat_io_flags_t whence, void* context) {
+readstat_off_t SeekStatFile(readstat_off_t offset, readstat_io_flags_t whence, void* context) {
   DWORD method = FILE_BEGIN;
   switch (whence) {
     case READSTAT_SEEK_SET: method = FILE_BEGIN; break;
@@ -43,8 +45,7 @@ readstat_off_t Seek(readstat_off_t offset, readstat_io_flags_t whence, void* con
   return position.QuadPart;
 }
 
-// As read(2): what came, 0 at the end, -1 for an error.
-ssize_t Read(void* buffer, size_t size, void* context) {
+ssize_t ReadStatFile(void* buffer, size_t size, void* context) {
   size_t done = 0;
   while (done < size) {
     const DWORD want = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 30));
@@ -55,18 +56,4 @@ ssize_t Read(void* buffer, size_t size, void* context) {
     done += got;
   }
   return static_cast<ssize_t>(done);
-}
-
-// Progress is not shown.
-readstat_error_t Update(long, readstat_progress_handler, void*, void*) { return READSTAT_OK; }
-
-}  // namespace
-
-void SetFileHandlers(readstat_parser_t* parser, TStatFileContext& context) {
-  readstat_set_open_handler(parser, Open);
-  readstat_set_close_handler(parser, Close);
-  readstat_set_seek_handler(parser, Seek);
-  readstat_set_read_handler(parser, Read);
-  readstat_set_update_handler(parser, Update);
-  readstat_set_io_ctx(parser, &context);
 }

@@ -8,6 +8,7 @@
 struct TTemporaryCopy {
   std::string Path;
   void* Handle = nullptr;  // Windows: held open, the system deleting the file as it closes, however the run ends
+  int Descriptor = -1;     // POSIX: the file's, as it has no name but /dev/fd/N, the Path
   TTemporaryCopy() = default;
   TTemporaryCopy(const TTemporaryCopy&) = delete;
   TTemporaryCopy& operator=(const TTemporaryCopy&) = delete;

@@ -1,7 +1,8 @@
 #include "batch/platform/temporary_copy.h"
 
-#include "batch/platform/removed_on_signal.h"
+#include "batch/platform/unnamed_file_posix.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,41 +11,40 @@
 #include <vector>
 
 TTemporaryCopy::~TTemporaryCopy() {
-  if (Path.empty()) return;
-  unlink(Path.c_str());
-  KeepOnSignal(Path);
+  if (Descriptor >= 0) close(Descriptor);
 }
 
 std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporaryCopy& copy) {
-  const char* folder = std::getenv("TMPDIR");
-  std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/sf36-score-input-XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return "cannot keep standard input in " + pattern + ": " + std::strerror(errno);
-  copy.Path = pattern;
-  RemoveOnSignal(pattern);
-  std::FILE* out = fdopen(fd, "wb");
-  if (!out) {
-    close(fd);
-    return "cannot keep standard input in " + pattern + ": " + std::strerror(errno);
-  }
+  const char* temporary = std::getenv("TMPDIR");
+  const std::string folder = temporary && *temporary ? temporary : "/tmp";
+  std::string pattern = folder + "/sf36-score-input-XXXXXX";
+  const std::string cannot = "cannot keep standard input in " + pattern + ": ";
+  // Read through its descriptor alone, it needs no name: where the
+  // filesystem gives every file one, it loses it at once.
+  int fd = OpenUnnamedFile(folder, O_RDWR, 0600);
+  if (fd < 0 && UnnamedRefused(errno) && (fd = mkostemp(pattern.data(), O_CLOEXEC)) >= 0) unlink(pattern.c_str());
+  if (fd < 0) return cannot + std::strerror(errno);
+  copy.Descriptor = fd;
+  copy.Path = "/dev/fd/" + std::to_string(fd);
   // Each failure keeps the reason its own call gave.
   int error = 0;
   const auto wrote = [&](const char* data, std::size_t size) {
-    if (std::fwrite(data, 1, size, out) == size) return true;
-    error = errno;
-    return false;
+    while (size > 0) {
+      const ssize_t done = write(fd, data, size);
+      if (done < 0) {
+        error = errno;
+        return false;
+      }
+      data += done;
+      size -= static_cast<std::size_t>(done);
+    }
+    return true;
   };
   bool written = wrote(first.data(), first.size());
   std::vector<char> chunk(1 << 16);
   for (std::size_t got; written && (got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;)
     written = wrote(chunk.data(), got);
-  const bool read = !std::ferror(in);
-  const int readError = errno;
-  if (std::fclose(out) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) return "cannot keep standard input in " + pattern + ": " + std::strerror(error);
-  if (!read) return std::string("cannot read: ") + std::strerror(readError);
+  if (!written) return cannot + std::strerror(error);
+  if (std::ferror(in)) return std::string("cannot read: ") + std::strerror(errno);
   return "";
 }
