@@ -12,7 +12,11 @@
                 (SIZE may end in "x<bytes>" for another length: 200x1048576)
   csv-line      a CSV of two respondents and, between them, a line of SIZE bytes
   csv-cell      a CSV of one respondent whose q1 is SIZE digits
+  readstat      the file SIZE of tests/readstat_hostile_files.py (a name such
+                as dta-strl-missing-nul.dta), with the items q1..q36 beside
+                its fault
 """
+import os
 import struct
 import sys
 
@@ -81,6 +85,14 @@ def csv_cell(size, path):
         f.write(HEADER + "1," + "7" * size + "," + ",".join(str(c) for c in EXAMPLE[1:]) + "\n")
 
 
+def readstat(name, path):
+    sys.dont_write_bytecode = True  # nothing left in the source tree
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from readstat_hostile_files import FILES
+    with open(path, "wb") as f:
+        f.write(FILES[name](items=True))
+
+
 def main():
     shape, size, path = sys.argv[1:4]
     if shape == "stata-format":
@@ -95,6 +107,8 @@ def main():
         csv_line(int(size), path)
     elif shape == "csv-cell":
         csv_cell(int(size), path)
+    elif shape == "readstat":
+        readstat(size, path)
     else:
         sys.exit(f"hostile_files.py: no shape {shape}")
 

@@ -1,7 +1,8 @@
 // sf36-score on crafted files of hostile shapes, written by
-// tests/hostile_files.py and given on standard input: each is refused with
-// status 2 and what is damaged named, or scored right, and no copy of the
-// input is left behind.
+// tests/hostile_files.py (the "readstat" shape: tests/readstat_hostile_files.py's,
+// with the items beside the fault) and given on standard input: each is
+// refused with status 2 and what is damaged named, or scored right, and no
+// copy of the input is left behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,6 +64,7 @@ TEST_P(HostileFile, IsRefusedOrScoredAndLeavesNothingBehind) {
 
 const std::string Scores = ",95,100,61,77,60,62.5,66.67,80,52.81,45.64,0,\n";
 const std::string FixedScores = ",95.00,100.00,61.00,77.00,60.00,62.50,66.67,80.00,52.81,45.64,0,\n";
+const std::string Damaged = "stdin: cannot be read: Invalid file, or file has unsupported features (";
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HostileFile,
@@ -90,7 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(48, ',') + "a line longer than 16 MiB: not scored\n3," + ExampleLine + FixedScores, 0},
         THostile{"TenMillionDigitCell", "csv-cell", "10000000", "", 1,
                  "stdin:2: q1: '" + std::string(40, '7') + "\u2026' (10000000 bytes) is not one of 1-5\n",
-                 "q1: '" + std::string(40, '7') + "\u2026' (10000000 bytes) is not one of 1-5\n", 0}),
+                 "q1: '" + std::string(40, '7') + "\u2026' (10000000 bytes) is not one of 1-5\n", 0},
+        // The faults the ReadStat patches close, met while scoring.
+        THostile{"SavVeryLongStringOfNulSegments", "readstat", "sav-very-long-string-nul-segment.sav", "--format csv", 0,
+                 "", "\n2,EVILBYTE," + ExampleLine + Scores, 0},
+        THostile{"SavLongNameWithoutValue", "readstat", "sav-long-names-key-without-value.sav", "-o OUT", 2,
+                 Damaged + "the long variable names record ends inside an entry at byte 4222 of 4222)\n", "", 0},
+        THostile{"SavOfUnknownCaseCountWithString", "readstat", "sav-unknown-case-count.sav", "--format csv", 0, "",
+                 "\n3,case3," + ExampleLine + Scores, 0},
+        THostile{"SavVeryLongStringWithoutSegments", "readstat", "sav-very-long-string-without-segments.sav",
+                 "-o OUT", 2, Damaged + "very long string S of 4000000 bytes lacks its segments in the dictionary)\n",
+                 "", 0},
+        THostile{"ZsavBlockRepeated", "readstat", "zsav-repeated-block.zsav", "-o OUT", 2,
+                 Damaged + "the .zsav block index repeats or overlaps blocks: block 2 at offset 1480, not 1908)\n", "",
+                 0},
+        THostile{"ZsavBlockPastDeflatesReach", "readstat", "zsav-block-size-past-ratio.zsav", "-o OUT", 2,
+                 Damaged + "the .zsav block index gives block 1 an uncompressed size of 15728640 bytes, impossible "
+                           "from 53 compressed)\n",
+                 "", 0},
+        THostile{"DtaStrlWithoutNul", "readstat", "dta-strl-missing-nul.dta", "-o OUT", 2,
+                 Damaged + "strL (v=2, o=1) of variable note has no closing NUL)\n", "", 0},
+        THostile{"DtaStrlPastTheEnd", "readstat", "dta-strl-length-past-end.dta", "-o OUT", 2,
+                 Damaged + "strL (v=2, o=1) of variable note runs past the end of the file)\n", "", 0},
+        THostile{"DtaVariableCountPastTheEnd", "readstat", "dta-variable-count-past-end.dta", "-o OUT", 2,
+                 Damaged + "the .dta header claims 60000 variables, more than the file holds)\n", "", 0},
+        THostile{"DtaValueLabelNameOf129Bytes", "readstat", "dta-value-label-name-129-bytes.dta", "--format csv", 0,
+                 "", "\n2," + ExampleLine + Scores, 0}),
     [](const testing::TestParamInfo<THostile>& info) { return std::string(info.param.Name); });
 
 }  // namespace
