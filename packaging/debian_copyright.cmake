@@ -5,13 +5,7 @@
 # licence: the package depends on each of them.
 cmake_minimum_required(VERSION 3.25)
 
-function(run out)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE said RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status EQUAL 0)
-    set(said "")
-  endif()
-  set(${out} "${said}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_quietly.cmake)
 
 run(dynamic objdump -p ${PROGRAM})
 string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")

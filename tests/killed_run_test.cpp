@@ -14,16 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
-}  // namespace
-
 TEST(Sf36ScoreKilled, HalfwayThroughLeavesNothingBesideThePath) {
   // More rows than the program's buffers hold, so that scores have come
   // out of it before it waits for the rest.
@@ -41,7 +31,7 @@ TEST(Sf36ScoreKilled, HalfwayThroughLeavesNothingBesideThePath) {
     EXPECT_EQ(SignalledRun(SF36_SCORE " " + option + " " + (folder / "kept").string() + " >" + out.string(), rows,
                            ready, "KILL"),
               128 + SIGKILL);
-    EXPECT_EQ(Names(folder), std::set<std::string>{"kept"});
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"kept"});
     EXPECT_EQ(ReadFile(folder / "kept"), "as it was\n");
   }
 }
@@ -65,8 +55,8 @@ TEST(Sf36ScoreKilled, KeepingStandardInputLeavesNoCopyOfIt) {
                                " --report " + (output / "report.html").string(),
                            headFile, HoldsOpen(temporary) + " && " + HoldsOpen(output, 2), "KILL"),
               128 + SIGKILL);
-    EXPECT_EQ(Names(temporary), std::set<std::string>{});
-    EXPECT_EQ(Names(output), (std::set<std::string>{"report.html", scores}));
+    EXPECT_EQ(NamesIn(temporary), std::set<std::string>{});
+    EXPECT_EQ(NamesIn(output), (std::set<std::string>{"report.html", scores}));
     EXPECT_EQ(ReadFile(output / scores), "as it was\n");
     EXPECT_EQ(ReadFile(output / "report.html"), "as it was\n");
   }

@@ -46,6 +46,12 @@ std::string TemporaryFolderSetting(const fs::path& folder) {
   return WindowsProgram() ? "" : "TMPDIR=" + folder.string();
 }
 
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 std::vector<std::string> LeftInTemporaryFolder(const fs::path& folder) {
   std::vector<std::string> left;
   if (!WindowsProgram()) {

@@ -3,6 +3,7 @@
 // every byte it writes and its exit status.
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,3 +40,5 @@ std::string TemporaryFolderSetting(const std::filesystem::path& folder);
 // on POSIX; under Wine, where others keep theirs too, the files named as
 // the program names its own.
 std::vector<std::string> LeftInTemporaryFolder(const std::filesystem::path& folder);
+// The names of what a folder holds.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);

@@ -17,16 +17,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::set<std::string> Names(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
-}  // namespace
-
 TEST(Sf36ScoreNamedTemporaries, ScoresAndReportAsWithUnnamedOnes) {
   const std::string input = Answers(3) + "4,7" + std::string(35, ',') + "\n";
   std::string placed[2][2];
@@ -39,7 +29,7 @@ TEST(Sf36ScoreNamedTemporaries, ScoresAndReportAsWithUnnamedOnes) {
                                             (folder / "report.html").string() + " --language en",
                                  named ? SF36_WITHOUT_TMPFILE : "");
     EXPECT_EQ(result, (TResult{1, "", "stdin:5: Q1: '7' is not one of 1-5\nstdin:5: no item answered\n"}));
-    EXPECT_EQ(Names(folder), (std::set<std::string>{"report.html", "scores.csv"}));
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"report.html", "scores.csv"}));
     placed[named][0] = ReadFile(folder / "scores.csv");
     placed[named][1] = ReadFile(folder / "report.html");
   }
@@ -66,10 +56,10 @@ TEST(Sf36ScoreNamedTemporaries, ASignalRemovesThemAndNoCopyOfStandardInputIsLeft
                                (output / "scores.dta").string() + " --report " + (output / "report.html").string(),
                            head, ready, signal),
               128 + (signal == "TERM" ? SIGTERM : SIGKILL));
-    EXPECT_EQ(Names(temporary), std::set<std::string>{});
+    EXPECT_EQ(NamesIn(temporary), std::set<std::string>{});
     // A kill leaves the named ones: no handler runs to remove them.
     if (signal == "TERM") {
-      EXPECT_EQ(Names(output), (std::set<std::string>{"report.html", "scores.dta"}));
+      EXPECT_EQ(NamesIn(output), (std::set<std::string>{"report.html", "scores.dta"}));
     }
     EXPECT_EQ(ReadFile(output / "scores.dta"), "as it was\n");
     EXPECT_EQ(ReadFile(output / "report.html"), "as it was\n");

@@ -11,5 +11,6 @@ add_custom_command(OUTPUT ${SF36_NOTICES}
   COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DBUILD=${CMAKE_BINARY_DIR}
           -DSOURCES=${SF36_WINDOWS_SOURCES} "-DBUILT=${built}" -DOUTPUT=${SF36_NOTICES}
           -P ${CMAKE_CURRENT_LIST_DIR}/third_party_notices.cmake
-  DEPENDS sf36 sf36-score ${CMAKE_CURRENT_LIST_DIR}/third_party_notices.cmake VERBATIM)
+  DEPENDS sf36 sf36-score ${CMAKE_CURRENT_LIST_DIR}/third_party_notices.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/../run_quietly.cmake VERBATIM)
 add_custom_target(notices ALL DEPENDS ${SF36_NOTICES})

@@ -17,13 +17,7 @@ function(upstream_version version out)
   set(${out} "${version}" PARENT_SCOPE)
 endfunction()
 
-function(run out)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE said RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT status EQUAL 0)
-    set(said "")
-  endif()
-  set(${out} "${said}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../run_quietly.cmake)
 
 # What each map shows linked in: archives a member was taken from, and objects.
 set(inputs)
