@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <unordered_set>
 
 #include "batch/common/score_columns.h"
 
@@ -131,8 +132,14 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   readstat_writer_t* writer = out.Writer;
   readstat_set_data_writer(writer, WriteBytes);
 
+  // An SPSS set no variable names is one a later record replaced: nothing
+  // reads it, and a file of many such would cost memory for each. A Stata
+  // table stands on its own, attached or not, and is kept.
+  std::unordered_set<std::string_view> named;
+  for (const TStatVariable& variable : dictionary.Variables) named.insert(variable.LabelSet);
   TKeptSets sets;
   for (const TLabelSet& labels : dictionary.LabelSets) {
+    if (kind == TInputKind::Spss && !named.contains(labels.Name)) continue;
     readstat_label_set_t* set = readstat_add_label_set(writer, labels.Type, labels.Name.c_str());
     AddLabels(set, labels);
     sets[labels.Name] = {&labels, set};
