@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Damaged + "strL (v=2, o=1) of variable note runs past the end of the file)\n", "", 0},
         THostile{"DtaVariableCountPastTheEnd", "readstat", "dta-variable-count-past-end.dta", "-o OUT", 2,
                  Damaged + "the .dta header claims 60000 variables, more than the file holds)\n", "", 0},
-        THostile{"DtaValueLabelNameOf129Bytes", "readstat", "dta-value-label-name-129-bytes.dta", "--format csv", 0,
-                 "", "\n2," + ExampleLine + Scores, 0}),
+        THostile{"DtaValueLabelNameOf129Bytes", "readstat", "dta-value-label-name-129-bytes.dta", "-o OUT", 2,
+                 Damaged + "the value label name of variable q1 has no closing NUL)\n", "", 0}),
     [](const testing::TestParamInfo<THostile>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         THostileRead{"dta-strl-missing-nul.dta", READSTAT_ERROR_PARSE, 0},
         THostileRead{"dta-strl-length-past-end.dta", READSTAT_ERROR_PARSE, 0},
         THostileRead{"dta-variable-count-past-end.dta", READSTAT_ERROR_PARSE, 0},
-        // Names of a whole 129 bytes, kept within them: each label's name and text.
-        THostileRead{"dta-value-label-name-129-bytes.dta", READSTAT_OK, 2, 2 * 129 + 3 + 2}),
+        // A name filling its 129 bytes, with no NUL to end it.
+        THostileRead{"dta-value-label-name-129-bytes.dta", READSTAT_ERROR_PARSE, 0}),
     [](const testing::TestParamInfo<THostileRead>& info) {
       std::string name;
       for (char c : std::string(info.param.File)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
