@@ -3,7 +3,6 @@
 #include <readstat.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -352,10 +351,6 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_set_value_handler(parser, OnValue);
   readstat_set_error_handler(parser, OnError);
   if (run.Pass == TPass::Survey) ReadDictionaryWith(parser);
-  // ReadStat reads no case of an uncompressed .sav whose case count is the
-  // "unknown" -1 unless it is given a limit (its own stays 0); any limit
-  // leaves a file that gives its count as it was.
-  if (run.Kind == TInputKind::Spss) readstat_set_row_limit(parser, INT_MAX);
   // An old Stata file does not say its encoding: unless told, its text is
   // read as it is, to be refused if it is not ASCII, rather than guessed.
   if (!run.Options.Encoding.empty())
