@@ -16,27 +16,6 @@ else()
   set(SF36_SCORE_DESCRIPTION "SF-36 scoring of CSV files")
 endif()
 sf36_version_resource(sf36-score sf36-score "${SF36_SCORE_DESCRIPTION}")
-# CommandLineToArgvW, SHGetFolderPathW
-target_link_libraries(sf36record PUBLIC shell32)
-
-# The window, on the system's own controls (toolkit/win32/).
-add_library(sf36core STATIC
-  ${SF36_WINDOW_SOURCES}
-  toolkit/win32/answer_accessible.cpp
-  toolkit/win32/application.cpp
-  toolkit/win32/button.cpp
-  toolkit/win32/control.cpp
-  toolkit/win32/edit.cpp
-  toolkit/win32/form.cpp
-  toolkit/win32/group_box.cpp
-  toolkit/win32/label.cpp
-  toolkit/win32/memo.cpp
-  toolkit/win32/native.cpp
-  toolkit/win32/radio_group.cpp
-)
-target_include_directories(sf36core PUBLIC ${PROJECT_SOURCE_DIR})
-target_compile_definitions(sf36core PRIVATE SF36_VERSION="${PROJECT_VERSION}")
-target_link_libraries(sf36core PUBLIC sf36record comctl32 oleacc ole32 oleaut32)
 
 # The icon, from the window's XPM by the same exporter as the Debian
 # package's, built for this machine.

@@ -1,7 +1,7 @@
 // The program entry: the command line, then the window.
 #include "app/form1.h"
 #include "app/start_line.h"
-#include "batch/platform/system.h"
+#include "platform/system.h"
 #include "questionnaire/recording.h"
 #include "toolkit/application.h"
 

@@ -1,6 +1,6 @@
 #include "app/start_line.h"
 
-#include "batch/platform/system.h"
+#include "platform/system.h"
 
 namespace {
 

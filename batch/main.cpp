@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "batch/common/command_line.h"
-#include "batch/common/exit_status.h"
-#include "batch/common/input.h"
-#include "batch/common/output_stream.h"
+#include "batch/command_line.h"
 #include "batch/csv/score_csv.h"
-#include "batch/platform/output_file.h"
-#include "batch/platform/system.h"
-#include "batch/report/report_html.h"
-#include "batch/report/study.h"
+#include "batch/exit_status.h"
+#include "batch/input.h"
+#include "batch/output_stream.h"
 #include "batch/stat/score_stat_input.h"
+#include "platform/output_file.h"
+#include "platform/system.h"
+#include "report/report_html.h"
+#include "report/study.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The eight scale scores and their display figures for one respondent.
 #include <benchmark/benchmark.h>
 
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
 #include "scoring/scores.h"
 
 static void ScoreScalesWithFigures(benchmark::State& state) {

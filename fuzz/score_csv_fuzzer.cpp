@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "batch/common/exit_status.h"
 #include "batch/csv/score_csv.h"
+#include "batch/exit_status.h"
 #include "scoring/items.h"
 #include "scoring/norm_based.h"
 #include "scoring/record_scores.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "batch/common/exit_status.h"
-#include "batch/common/input_kind.h"
+#include "batch/exit_status.h"
+#include "batch/input_kind.h"
 #include "batch/stat/score_stat_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the survey consists of: question and sub-item texts, answer lists.
-#include "questionnaire/indexed_from_one.h"
 #include "questionnaire/survey_text.h"
+#include "scoring/indexed_from_one.h"
 
 // Six label slots; the filled ones come first, empty ones (length 0) trail.
 struct AnswerList {

@@ -1,6 +1,6 @@
 #include "questionnaire/grouped_questions.h"
 
-#include "questionnaire/sequencer.h"
+std::uint8_t Item3 = 0, Item4 = 0, Item5 = 0, Item9 = 0, Item11 = 0;
 
 namespace {
 const GroupedQuestion Groups[] = {

@@ -4,7 +4,10 @@
 #include <span>
 
 #include "questionnaire/content.h"
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
+
+// The sub-item on screen within each grouped question.
+extern std::uint8_t Item3, Item4, Item5, Item9, Item11;
 
 struct GroupedQuestion {
   int Question;

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "app/form1.h"
-#include "batch/common/text_encoding.h"
-#include "batch/platform/system.h"
-#include "batch/record/record_file.h"
-#include "batch/record/record_time.h"
+#include "platform/system.h"
 #include "questionnaire/respondent_code.h"
-#include "questionnaire/responses.h"
-#include "questionnaire/sequencer.h"
+#include "record/record_file.h"
+#include "record/record_time.h"
 #include "scoring/items.h"
+#include "scoring/responses.h"
+#include "text/text_encoding.h"
 #include "toolkit/application.h"
 #include "toolkit/short_string.h"
 
@@ -106,7 +105,6 @@ void ShowCodeScreen() {
 }
 
 void CodeChanged() {
-  if (Step != 0) return;
   const std::string_view problem = RespondentCodeProblem(Form1->Edit1->Text());
   Form1->Label4->SetCaption(problem);
   Form1->Button1->SetVisible(problem.empty());
@@ -163,7 +161,5 @@ void SaveBeforeClosing() {
   ShowMessage(std::string(Lost.View()) + "\n" + std::string(CodeIs.View()) + Utf8ToCp1251(Record.Code) + "\n" +
               std::string(AnswersAre.View()) + Answers());
 }
-
-void TForm1::Edit1Change(TObject* /*Sender*/) { CodeChanged(); }
 
 void TForm1::FormClose(TObject* /*Sender*/) { SaveBeforeClosing(); }

@@ -5,11 +5,10 @@
 #include "app/form1.h"
 #include "questionnaire/grouped_questions.h"
 #include "questionnaire/recording.h"
-#include "questionnaire/responses.h"
-#include "scoring/results_screen.h"
+#include "questionnaire/results_screen.h"
+#include "scoring/responses.h"
 
 std::uint8_t Step = 0;
-std::uint8_t Item3 = 0, Item4 = 0, Item5 = 0, Item9 = 0, Item11 = 0;
 
 namespace {
 
@@ -84,6 +83,11 @@ void TForm1::RG1Click(TObject* /*Sender*/) {
     Button2->SetVisible(true);
   else
     Button1->SetVisible(true);
+}
+
+// The code field is on screen only before question 1.
+void TForm1::Edit1Change(TObject* /*Sender*/) {
+  if (Step == 0) CodeChanged();
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {

@@ -6,8 +6,6 @@
 
 // 0 before the start, n while question n is on screen, 12 once complete.
 extern std::uint8_t Step;
-// The sub-item on screen within each grouped question.
-extern std::uint8_t Item3, Item4, Item5, Item9, Item11;
 
 void NextQuestion();
 void NextGroupItem(int question);

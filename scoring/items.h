@@ -1,7 +1,7 @@
 #pragma once
 // The 36 answers numbered as they stand on the form, 1 (question 1) to 36
 // (question 11 г), as data files number them.
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
 
 inline constexpr int ItemCount = 36;
 // Question 2 compares with a year ago; no scale reads it.

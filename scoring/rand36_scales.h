@@ -6,8 +6,8 @@
 #include <optional>
 #include <span>
 
-#include "questionnaire/responses.h"
 #include "scoring/exact_score.h"
+#include "scoring/responses.h"
 
 // RAND's eight scales, then health change (item 2 recoded alone, no scale of RAND's).
 enum Rand36Index {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "questionnaire/responses.h"
 #include "scoring/exact_score.h"
+#include "scoring/responses.h"
 
 // The scales in the order results are reported in.
 enum ScaleIndex { PF, RP, BP, GH, VT, SF, RE, MH, ScaleCount };

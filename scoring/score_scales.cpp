@@ -1,5 +1,5 @@
-#include "questionnaire/responses.h"
 #include "scoring/record_scores.h"
+#include "scoring/responses.h"
 #include "scoring/scores.h"
 
 TScores Scores;

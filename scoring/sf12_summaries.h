@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "questionnaire/responses.h"
 #include "scoring/exact_score.h"
+#include "scoring/responses.h"
 
 // The SF-12's items, as the SF-36 numbers them (1 to 36, form order).
 inline constexpr std::array<int, 12> Sf12Items = {1, 4, 6, 14, 15, 18, 19, 22, 26, 27, 28, 32};

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "toolkit/qt/answer_button.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/qt/answer_button.h"
 #include "toolkit/qt/widgets.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
+#include "scoring/responses.h"
 #include "tests/program.h"
 #include "toolkit/qt/widgets.h"
 

@@ -3,7 +3,7 @@
 // exact fractions: what the program's figures are checked against.
 #include <array>
 
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
 
 struct ExactScore {
   long Numerator;

@@ -1,8 +1,8 @@
 // Header names that find an item, and ones that do not.
 #include <gtest/gtest.h>
 
-#include "batch/common/item_names.h"
-#include "batch/common/text_encoding.h"
+#include "scoring/item_names.h"
+#include "text/text_encoding.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "questionnaire/grouped_questions.h"
-#include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
+#include "scoring/responses.h"
 #include "tests/program.h"
 #include "toolkit/qt/widgets.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
 #include "tests/real_events.h"
 #include "tests/screens.h"
 

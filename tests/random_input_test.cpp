@@ -12,8 +12,8 @@
 #include <random>
 
 #include "questionnaire/grouped_questions.h"
-#include "questionnaire/responses.h"
 #include "questionnaire/sequencer.h"
+#include "scoring/responses.h"
 #include "scoring/scores.h"
 #include "tests/independent_scorer.h"
 #include "tests/program.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "batch/record/record_file.h"
+#include "record/record_file.h"
 #include "scoring/items.h"
 
 int main(int argc, char** argv) {

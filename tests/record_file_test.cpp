@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "batch/record/interview_record.h"
-#include "batch/record/record_file.h"
+#include "record/interview_record.h"
+#include "record/record_file.h"
 #include "scoring/items.h"
 #include "tests/example_answers.h"
 #include "tests/score_run.h"

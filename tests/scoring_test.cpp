@@ -4,7 +4,7 @@
 #include <functional>
 #include <span>
 
-#include "questionnaire/responses.h"
+#include "scoring/responses.h"
 #include "scoring/scores.h"
 #include "tests/independent_scorer.h"
 

@@ -1,9 +1,9 @@
 #include "batch/csv/header_hint.h"
 
-#include "batch/csv/csv_cells.h"
-#include "batch/csv/dialect.h"
-#include "batch/common/header.h"
-#include "batch/common/text_encoding.h"
+#include "csv/csv_cells.h"
+#include "csv/dialect.h"
+#include "header/header.h"
+#include "text/text_encoding.h"
 
 TLaterHeader LaterHeader(std::string_view text, int headerNumber, std::int64_t line, const TScoreOptions& options) {
   constexpr int looked = 10;

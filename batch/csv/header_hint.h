@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "batch/common/score_options.h"
+#include "scoring/score_options.h"
 
 struct TLaterHeader {
   int Number = 0;         // as --header-line counts records; 0 for none

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "batch/common/cell_code.h"
-#include "batch/common/csv_line.h"
-#include "batch/common/exit_status.h"
-#include "batch/common/header.h"
-#include "batch/common/item_column.h"
-#include "batch/common/problems.h"
-#include "batch/common/record_figures.h"
-#include "batch/common/score_columns.h"
-#include "batch/common/text.h"
-#include "batch/common/text_encoding.h"
-#include "batch/csv/dialect.h"
-#include "batch/csv/head_layout.h"
 #include "batch/csv/header_hint.h"
 #include "batch/csv/text_stream.h"
-#include "batch/report/study.h"
+#include "batch/exit_status.h"
+#include "csv/csv_line.h"
+#include "csv/dialect.h"
+#include "csv/figures_line.h"
+#include "csv/head_layout.h"
+#include "header/cell_code.h"
+#include "header/header.h"
+#include "header/item_column.h"
+#include "header/problems.h"
+#include "report/study.h"
 #include "scoring/items.h"
+#include "scoring/score_columns.h"
+#include "text/text.h"
+#include "text/text_encoding.h"
 
 namespace {
 

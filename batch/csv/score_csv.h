@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "batch/common/output_stream.h"
-#include "batch/common/report_feed.h"
-#include "batch/common/score_options.h"
+#include "batch/output_stream.h"
+#include "report/report_feed.h"
+#include "scoring/score_options.h"
 
 // Reads `in`, writes the input's columns and the scores to `out`, and every
 // problem to `err` (those of cells and lines up to a bound), in UTF-8, as "<inputName>:<line>: <problem>", the line

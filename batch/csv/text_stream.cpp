@@ -1,6 +1,6 @@
 #include "batch/csv/text_stream.h"
 
-#include "batch/common/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/common/output_stream.h"
+#include "batch/output_stream.h"
 
 enum class TUtf16 { No, LittleEndian, BigEndian };
 

@@ -7,19 +7,19 @@
 #include <cstring>
 #include <vector>
 
-#include "batch/common/cell_code.h"
-#include "batch/common/csv_line.h"
-#include "batch/common/exit_status.h"
-#include "batch/common/header.h"
-#include "batch/common/item_column.h"
-#include "batch/common/problems.h"
-#include "batch/common/record_figures.h"
-#include "batch/common/score_columns.h"
-#include "batch/platform/stat_file_io.h"
+#include "batch/exit_status.h"
 #include "batch/stat/stat_csv.h"
 #include "batch/stat/stat_dictionary.h"
 #include "batch/stat/stat_writer.h"
-#include "batch/report/study.h"
+#include "csv/csv_line.h"
+#include "header/cell_code.h"
+#include "header/header.h"
+#include "header/item_column.h"
+#include "header/problems.h"
+#include "platform/stat_file_io.h"
+#include "report/study.h"
+#include "scoring/record_figures.h"
+#include "scoring/score_columns.h"
 
 namespace {
 

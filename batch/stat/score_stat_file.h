@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "batch/common/input_kind.h"
-#include "batch/common/output_stream.h"
-#include "batch/common/report_feed.h"
-#include "batch/common/score_options.h"
+#include "batch/input_kind.h"
+#include "batch/output_stream.h"
+#include "report/report_feed.h"
+#include "scoring/score_options.h"
 
 struct TStatOptions {
   TScoreOptions Score;

@@ -1,9 +1,9 @@
 #include "batch/stat/score_stat_input.h"
 
-#include "batch/common/exit_status.h"
+#include "batch/exit_status.h"
 #include "batch/stat/score_stat_file.h"
-#include "batch/platform/system.h"
-#include "batch/platform/temporary_copy.h"
+#include "platform/system.h"
+#include "platform/temporary_copy.h"
 
 int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
                    std::string& problem) {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "batch/common/input.h"
-#include "batch/common/command_line.h"
-#include "batch/common/output_stream.h"
-#include "batch/common/report_feed.h"
+#include "batch/command_line.h"
+#include "batch/input.h"
+#include "batch/output_stream.h"
+#include "report/report_feed.h"
 
 // The status; what stopped the run before anything was written goes to `problem`.
 int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,

@@ -1,6 +1,6 @@
 #include "batch/stat/score_stat_input.h"
 
-#include "batch/common/exit_status.h"
+#include "batch/exit_status.h"
 
 // ReadStat, which reads them, is had on Linux alone.
 int ScoreStatInput(TInput&, const TCommandLine&, TOutputStream&, const TReportFeed&, std::string& problem) {

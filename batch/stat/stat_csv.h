@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/common/csv_line.h"
+#include "csv/csv_line.h"
 
 // Appends the cell, after a comma unless it is the line's first.
 void AppendCsvCell(TLine& line, readstat_value_t value, std::string_view format, bool first);

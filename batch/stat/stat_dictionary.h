@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "batch/common/input_kind.h"
+#include "batch/input_kind.h"
 
 // The widest string each kind of file holds: Stata's plain strings up to
 // 2045 bytes (longer ones are strLs), SPSS's up to 32,767.

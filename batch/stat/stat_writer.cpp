@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "batch/common/score_columns.h"
+#include "scoring/score_columns.h"
 
 namespace {
 

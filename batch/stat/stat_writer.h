@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "batch/common/input_kind.h"
-#include "batch/common/output_stream.h"
-#include "batch/common/score_options.h"
+#include "batch/input_kind.h"
+#include "batch/output_stream.h"
 #include "batch/stat/stat_dictionary.h"
+#include "scoring/score_options.h"
 
 struct TStatWriter {
   readstat_writer_t* Writer = nullptr;

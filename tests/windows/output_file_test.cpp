@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/platform/output_file.h"
+#include "platform/output_file.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "batch/platform/utf16_windows.h"
+#include "platform/utf16_windows.h"
 #include "questionnaire/recording.h"
 #include "questionnaire/sequencer.h"
 #include "tests/example_answers.h"

@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "toolkit/qt/answer_button.h"
 #include "toolkit/controls.h"
+#include "toolkit/qt/answer_button.h"
 #include "toolkit/qt/enter_key.h"
 #include "toolkit/qt/laid_out_text.h"
 #include "toolkit/qt/qt_text.h"

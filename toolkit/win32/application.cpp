@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "batch/platform/utf16_windows.h"
+#include "platform/utf16_windows.h"
 #include "toolkit/win32/message_loop.h"
 #include "toolkit/win32/native.h"
 

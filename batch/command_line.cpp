@@ -1,0 +1,144 @@
+#include "batch/command_line.h"
+
+#include "scoring/rounding.h"
+
+const char* const Usage =
+    "Usage: sf36-score [options] [INPUT]\n"
+    "Scores every respondent of a file of SF-36 answers, CSV, SPSS (.sav, .zsav)\n"
+    "or Stata (.dta), told by its first bytes (standard input when INPUT is\n"
+    "absent or -): the input's columns, then the scores, items_missing and\n"
+    "problems, as the same kind of file.\n"
+    "\n"
+    "  -o FILE        write to FILE, whole or not at all, instead of standard output\n"
+    "  --method sf36 | rand36\n"
+    "                 sf36 (the default): the standard SF-36 (version 1) scoring,\n"
+    "                 PF RP BP GH VT SF RE MH, a scale with at least half its items\n"
+    "                 answered, and PCS MCS by the 1990 US norms;\n"
+    "                 rand36: the RAND 36-Item Health Survey 1.0 scoring (RAND\n"
+    "                 Corporation), RAND_PF RAND_RP RAND_RE RAND_EF RAND_EWB\n"
+    "                 RAND_SF RAND_PAIN RAND_GH and RAND_HC (health change, item 2),\n"
+    "                 each the mean of its answered items, 0-100\n"
+    "  --decimals N   decimals of each score, 0 to 10 (default 2)\n"
+    "  --norm-based   add each scale's T-score (PF_T ... MH_T); sf36 only\n"
+    "  --sf12         add the SF-12's summaries PCS12 and MCS12 from its 12 items,\n"
+    "                 by the 1990 US norms' weights; sf36 only\n"
+    "  --decimal-mark , | .\n"
+    "                 the scores' decimal mark (default: a comma after semicolons\n"
+    "                 or where the input's decimals have commas, a point otherwise)\n"
+    "  --format csv   an SPSS or Stata file scored into CSV (UTF-8), its cells as\n"
+    "                 PSPP's SAVE TRANSLATE /TYPE=CSV writes them\n"
+    "  --encoding NAME\n"
+    "                 the encoding of a Stata file older than format 118, which\n"
+    "                 does not say it (CP1251, for one)\n"
+    "  --header-line N\n"
+    "                 the header is line N (counted from 1, after a sep= line);\n"
+    "                 the lines above it are copied as they are\n"
+    "  --report FILE  also write a report of the study to FILE, one HTML page:\n"
+    "                 the counts, the method, each scale's and item's figures,\n"
+    "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"
+    "  --by COLUMN    the report's figures for each group of COLUMN's values (12 at\n"
+    "                 the most)\n"
+    "  --language ru | en\n"
+    "                 the report's language (default: Russian where the locale is)\n"
+    "  --all-problems every problem of a cell or line to standard error (by\n"
+    "                 default the first 100, then how many more; all of them\n"
+    "                 are in the problems column whatever is given)\n"
+    "  --help         show this and stop\n"
+    "  --version      show the version and stop\n"
+    "\n"
+    "Exit status: 0 clean; 1 when cells or lines were reported (the output is\n"
+    "complete); 2 when the input could not be read or scored.\n";
+
+namespace {
+
+// A whole number from 0 to `most`.
+bool ReadNumber(const std::string& text, int most, int& number) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  number = std::stoi(text);
+  return number <= most;
+}
+
+constexpr int MostHeaderLine = 1000;
+
+// "--name VALUE" or "--name=VALUE" at `i`, which then stands on the value.
+bool TakesValue(std::string_view name, const std::vector<std::string>& arguments, std::size_t& i,
+                std::string& value) {
+  const std::string& a = arguments[i];
+  if (a == name) {
+    if (i + 1 < arguments.size()) value = arguments[++i];
+    return true;
+  }
+  if (!a.starts_with(name) || a.size() <= name.size() || a[name.size()] != '=') return false;
+  value = a.substr(name.size() + 1);
+  return true;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  TCommandLine line;
+  bool inputGiven = false;
+  for (std::size_t i = 0; i < arguments.size() && line.Error.empty(); ++i) {
+    const std::string& a = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (a == "--help") {
+      line.Help = true;
+    } else if (a == "--version") {
+      line.Version = true;
+    } else if (a == "--norm-based") {
+      line.Score.NormBased = true;
+    } else if (a == "--all-problems") {
+      line.Score.AllProblems = true;
+    } else if (a == "--sf12") {
+      line.Score.Sf12 = true;
+    } else if (std::string value; TakesValue("--method", arguments, i, value)) {
+      if (value == "sf36") line.Score.Method = TMethod::Sf36;
+      else if (value == "rand36") line.Score.Method = TMethod::Rand36;
+      else line.Error = "--method takes sf36 or rand36";
+    } else if (TakesValue("--decimals", arguments, i, value)) {
+      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
+    } else if (TakesValue("--decimal-mark", arguments, i, value)) {
+      if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
+      else line.Score.DecimalMark = value[0];
+    } else if (TakesValue("--format", arguments, i, value)) {
+      if (value != "csv") line.Error = "--format takes csv";
+      else line.Csv = true;
+    } else if (TakesValue("--encoding", arguments, i, value)) {
+      if (value.empty() || value.size() > 40 ||
+          value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:") != std::string::npos)
+        line.Error = "--encoding takes the name of an encoding, such as CP1251";
+      else
+        line.Encoding = value;
+    } else if (TakesValue("--header-line", arguments, i, value)) {
+      if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
+        line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
+    } else if (TakesValue("--report", arguments, i, value)) {
+      if (value.empty()) line.Error = "--report takes a file name";
+      else line.Report = value;
+    } else if (TakesValue("--by", arguments, i, value)) {
+      if (value.empty()) line.Error = "--by takes the name of a column";
+      else line.By = value;
+    } else if (TakesValue("--language", arguments, i, value)) {
+      if (value != "ru" && value != "en") line.Error = "--language takes ru or en";
+      else line.Language = value;
+    } else if (a == "-o") {
+      if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
+      else line.Output = arguments[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      line.Error = "unknown option " + a;
+    } else if (inputGiven) {
+      line.Error = "one input file at most";
+    } else {
+      line.Input = a;
+      inputGiven = true;
+    }
+  }
+  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
+    line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  // RAND defines no norm-based scores and no summaries.
+  if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
+    line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +
+                 " goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries";
+  return line;
+}

@@ -1,3 +1,0 @@
-#include "questionnaire/responses.h"
-
-TResponses Responses{};

@@ -1,0 +1,204 @@
+#include "report/report_charts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "report/html_text.h"
+#include "report/student_t.h"
+#include "scoring/item_names.h"
+#include "scoring/items.h"
+
+namespace {
+
+constexpr std::array<const char*, MostGroups> Colours = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
+                                                         "#9467bd", "#8c564b", "#e377c2", "#7f7f7f",
+                                                         "#bcbd22", "#17becf", "#393b79", "#637939"};
+constexpr int Width = 640, Height = 320, Left = 48, Right = 16, Top = 16, Bottom = 44;
+
+std::string Coordinate(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+struct TAxis {
+  double Low, High;
+  double Y(double value) const { return Top + (High - value) / (High - Low) * (Height - Top - Bottom); }
+};
+
+std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
+  return "<line x1=\"" + Coordinate(x1) + "\" y1=\"" + Coordinate(y1) + "\" x2=\"" + Coordinate(x2) + "\" y2=\"" +
+         Coordinate(y2) + "\" " + style + "/>";
+}
+
+std::string Text(double x, double y, const std::string& text, const std::string& anchor) {
+  return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" + anchor +
+         "\" font-size=\"11\">" + text + "</text>";
+}
+
+// The y axis with a grid line every `step`.
+std::string Grid(const TAxis& axis, double step, TLanguage language) {
+  std::string svg;
+  for (double v = axis.Low; v <= axis.High + 1e-9; v += step) {
+    svg += Line(Left, axis.Y(v), Width - Right, axis.Y(v), "stroke=\"#ddd\"");
+    svg += Text(Left - 4, axis.Y(v) + 4, Decimal(v, 0, language), "end");
+  }
+  return svg;
+}
+
+std::string Open(const std::string& id, const std::string& label) {
+  return "<figure class=\"chart\" id=\"" + id + "\">\n<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+         std::to_string(Width) + " " + std::to_string(Height) + "\" role=\"img\" aria-label=\"" + label + "\">" +
+         "<title>" + label + "</title>";
+}
+
+std::string Close(const std::string& caption) { return "</svg>\n<figcaption>" + caption + "</figcaption>\n</figure>\n"; }
+
+struct TMean {
+  double Mean, Low, High;
+};
+
+std::optional<TMean> MeanOf(std::int64_t count, double mean, std::optional<double> sd) {
+  if (count == 0) return std::nullopt;
+  if (!sd) return TMean{mean, mean, mean};
+  const double half = StudentTQuantile(0.025, static_cast<double>(count - 1)) * *sd / std::sqrt(static_cast<double>(count));
+  return TMean{mean, mean - half, mean + half};
+}
+
+// The profile's point for measure `m` of a group: its mean T-score, or under RAND its mean score.
+std::optional<TMean> ProfilePoint(const TGroupStats& group, std::size_t m) {
+  if (!group.TScores.empty()) {
+    const TMoments& t = group.TScores[m];
+    return MeanOf(t.Count(), t.Mean(), t.StandardDeviation());
+  }
+  const TValueCounts& v = group.Measures[m];
+  return MeanOf(v.Count(), v.Mean(), v.StandardDeviation());
+}
+
+}  // namespace
+
+std::string ProfileChart(const TStudy& study, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  const bool norm = study.Options().Method == TMethod::Sf36;
+  const auto scales = static_cast<std::size_t>(norm ? study.Scales() : study.Scales() - 1);
+  const auto& groups = study.Groups();
+  TAxis axis{0, 100};
+  if (norm) {
+    double low = 50, high = 50;
+    for (const TGroupStats& group : groups)
+      for (std::size_t m = 0; m < scales; ++m)
+        if (const auto p = ProfilePoint(group, m)) {
+          low = std::min(low, p->Low);
+          high = std::max(high, p->High);
+        }
+    axis = {std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10};
+  }
+  const std::string caption(norm ? w.ProfileCaption : w.ProfileRandCaption);
+  std::string svg = Open("profile", caption) + Grid(axis, 10, language);
+  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales);
+  const auto x = [&](std::size_t m, std::size_t g) {
+    const double spread = groups.size() > 1 ? band * 0.5 : 0;
+    const double offset = groups.size() > 1 ? spread * (static_cast<double>(g) / static_cast<double>(groups.size() - 1) - 0.5) : 0;
+    return Left + band * (static_cast<double>(m) + 0.5) + offset;
+  };
+  for (std::size_t m = 0; m < scales; ++m)
+    svg += Text(Left + band * (static_cast<double>(m) + 0.5), Height - Bottom + 16, std::string(study.Measures()[m].Name),
+                "middle");
+  if (norm) svg += Line(Left, axis.Y(50), Width - Right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
+  std::string legend;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::string colour = Colours[g];
+    std::string points;
+    for (std::size_t m = 0; m < scales; ++m) {
+      const auto p = ProfilePoint(groups[g], m);
+      if (!p) continue;
+      points += Coordinate(x(m, g)) + "," + Coordinate(axis.Y(p->Mean)) + " ";
+      svg += Line(x(m, g), axis.Y(p->Low), x(m, g), axis.Y(p->High), "stroke=\"" + colour + "\"");
+      svg += "<circle cx=\"" + Coordinate(x(m, g)) + "\" cy=\"" + Coordinate(axis.Y(p->Mean)) + "\" r=\"3\" fill=\"" +
+             colour + "\"/>";
+    }
+    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"/>";
+    if (groups.size() > 1)
+      legend += " <span style=\"color:" + colour + "\">&#9632;</span> " + GroupName(study, groups[g], language);
+  }
+  std::string table = "<table id=\"profile-table\"><caption>" + caption + "</caption><thead><tr><th scope=\"col\">" +
+                      std::string(w.Group) + "</th><th scope=\"col\"></th>";
+  for (std::size_t m = 0; m < scales; ++m) table += "<th scope=\"col\">" + std::string(study.Measures()[m].Name) + "</th>";
+  table += "</tr></thead><tbody>\n";
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::string_view labels[] = {norm ? w.MeanT : w.Mean, w.CiLow, w.CiHigh};
+    const char* stats[] = {"mean", "ci-low", "ci-high"};
+    for (int s = 0; s < 3; ++s) {
+      table += "<tr data-group=\"" + std::to_string(g) + "\" data-stat=\"" + stats[s] + "\"><th scope=\"row\">" +
+               GroupName(study, groups[g], language) + "</th><th scope=\"row\">" + std::string(labels[s]) + "</th>";
+      for (std::size_t m = 0; m < scales; ++m) {
+        const auto p = ProfilePoint(groups[g], m);
+        table += "<td>" + (p ? Decimal(s == 0 ? p->Mean : s == 1 ? p->Low : p->High, 1, language) : std::string("—")) + "</td>";
+      }
+      table += "</tr>\n";
+    }
+  }
+  table += "</tbody></table>\n";
+  return svg + Close(caption + legend) + table;
+}
+
+std::string BoxChart(const TStudy& study, std::size_t group, const std::string& title, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  const TGroupStats& stats = study.Groups()[group];
+  const auto scales = static_cast<std::size_t>(study.Scales());
+  const TAxis axis{0, 100};
+  const std::string caption = title + ". " + std::string(w.BoxCaption) + " " + std::string(w.FiguresIn) +
+                              " <a href=\"#scales-" + std::to_string(group) + "\">" + std::string(w.Scales) + "</a>.";
+  std::string svg = Open("box-" + std::to_string(group), title + ": " + std::string(w.BoxCaption)) + Grid(axis, 20, language);
+  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales);
+  for (std::size_t m = 0; m < scales; ++m) {
+    const double centre = Left + band * (static_cast<double>(m) + 0.5);
+    svg += Text(centre, Height - Bottom + 16, std::string(study.Measures()[m].Name), "middle");
+    const TValueCounts& v = stats.Measures[m];
+    if (v.Count() == 0) continue;
+    const double q1 = axis.Y(v.Quantile(0.25)), q3 = axis.Y(v.Quantile(0.75)), half = band * 0.25;
+    svg += Line(centre, axis.Y(v.Minimum()), centre, axis.Y(v.Maximum()), "stroke=\"#555\"");
+    svg += "<rect x=\"" + Coordinate(centre - half) + "\" y=\"" + Coordinate(q3) + "\" width=\"" + Coordinate(2 * half) +
+           "\" height=\"" + Coordinate(std::max(q1 - q3, 1.0)) + "\" fill=\"#cfe0f3\" stroke=\"#1f77b4\"/>";
+    svg += Line(centre - half, axis.Y(v.Quantile(0.5)), centre + half, axis.Y(v.Quantile(0.5)),
+                "stroke=\"#d62728\" stroke-width=\"2\"");
+  }
+  return svg + Close(caption);
+}
+
+std::string MissingChart(const TStudy& study, std::size_t group, const std::string& title, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  const TGroupStats& stats = study.Groups()[group];
+  double most = 0;
+  std::array<double, ItemCount + 1> percent{};
+  for (int item = 1; item <= ItemCount; ++item) {
+    const auto i = static_cast<std::size_t>(item);
+    percent[i] = stats.Respondents == 0 ? 0 : 100.0 * static_cast<double>(stats.Codes[i][0]) / static_cast<double>(stats.Respondents);
+    most = std::max(most, percent[i]);
+  }
+  const TAxis axis{0, std::max(10.0, std::ceil(most / 10) * 10)};
+  const std::string caption = title + ". " + std::string(w.MissingCaption) + " " + std::string(w.FiguresIn) +
+                              " <a href=\"#items-" + std::to_string(group) + "\">" + std::string(w.Items) + "</a>.";
+  std::string svg = Open("missing-" + std::to_string(group), title + ": " + std::string(w.MissingCaption)) +
+                    Grid(axis, axis.High / 5, language);
+  const double band = static_cast<double>(Width - Left - Right) / ItemCount;
+  for (int item = 1; item <= ItemCount; ++item) {
+    const double left = Left + band * (item - 1);
+    const double top = axis.Y(percent[static_cast<std::size_t>(item)]);
+    svg += "<rect x=\"" + Coordinate(left + 1) + "\" y=\"" + Coordinate(top) + "\" width=\"" + Coordinate(band - 2) +
+           "\" height=\"" + Coordinate(axis.Y(0) - top) + "\" fill=\"#ff7f0e\"/>";
+    svg += "<text x=\"" + Coordinate(left + band / 2) + "\" y=\"" + Coordinate(Height - Bottom + 12) +
+           "\" text-anchor=\"end\" font-size=\"9\" transform=\"rotate(-60 " + Coordinate(left + band / 2) + " " +
+           Coordinate(Height - Bottom + 12) + ")\">" + FormLabel(item) + "</text>";
+  }
+  return svg + Close(caption);
+}
+
+std::string GroupName(const TStudy& study, const TGroupStats& group, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  if (!study.Grouped()) return std::string(w.AllRespondents);
+  if (group.Unnamed) return std::string(w.EmptyGroup);
+  return Escaped(group.Name);
+}

@@ -1,0 +1,185 @@
+#include "report/study.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "scoring/items.h"
+#include "scoring/rand36_scales.h"
+#include "scoring/record_scores.h"
+#include "scoring/sf12_summaries.h"
+#include "text/text.h"
+
+namespace {
+
+constexpr std::array<std::string_view, ScaleCount> StandardScales = {"PF", "RP", "BP", "GH", "VT", "SF", "RE", "MH"};
+constexpr std::array<std::string_view, Rand36Count> RandScales = {"RAND_PF",  "RAND_RP",  "RAND_RE",
+                                                                 "RAND_EF",  "RAND_EWB", "RAND_SF",
+                                                                 "RAND_PAIN", "RAND_GH", "RAND_HC"};
+
+double PowerOfTen(int exponent) {
+  double power = 1;
+  while (exponent-- > 0) power *= 10;
+  return power;
+}
+
+}  // namespace
+
+void TAlpha::Add(const int* values) {
+  std::int64_t total = 0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) {
+    sum_[k] += values[k];
+    squares_[k] += std::int64_t{values[k]} * values[k];
+    total += values[k];
+  }
+  ++count_;
+  totalSum_ += total;
+  totalSquares_ += total * total;
+}
+
+std::optional<double> TAlpha::Value() const {
+  if (count_ < 2) return std::nullopt;
+  // n (n - 1) times each variance, in whole numbers.
+  const auto spread = [&](std::int64_t sum, std::int64_t squares) {
+    return static_cast<double>(count_) * static_cast<double>(squares) - static_cast<double>(sum) * static_cast<double>(sum);
+  };
+  const double total = spread(totalSum_, totalSquares_);
+  if (total == 0) return std::nullopt;
+  double items = 0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) items += spread(sum_[k], squares_[k]);
+  const double k = items_;
+  return k / (k - 1) * (1 - items / total);
+}
+
+TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
+    : options_(options), grouped_(grouped), cases_(cases) {
+  if (options.Method == TMethod::Rand36) {
+    for (std::string_view name : RandScales) measures_.push_back({name, true, -1});
+    scales_ = Rand36Count;
+    return;
+  }
+  for (std::string_view name : StandardScales) measures_.push_back({name, true, -1});
+  scales_ = ::ScaleCount;
+  measures_.push_back({"PCS", false, 8});
+  measures_.push_back({"MCS", false, 9});
+  const int sf12 = options.NormBased ? 18 : 10;
+  if (options.Sf12) {
+    measures_.push_back({"PCS12", false, sf12});
+    measures_.push_back({"MCS12", false, sf12 + 1});
+  }
+}
+
+std::int64_t TStudy::Respondents() const {
+  std::int64_t respondents = 0;
+  for (const TGroupStats& group : groups_) respondents += group.Respondents;
+  return respondents;
+}
+
+TGroupStats* TStudy::GroupOf(std::string_view group) {
+  for (TGroupStats& stats : groups_)
+    if (stats.Name == group) return &stats;
+  if (groups_.size() == MostGroups) return nullptr;
+  TGroupStats& stats = groups_.emplace_back();
+  stats.Name = std::string(group);
+  stats.Unnamed = group.empty();
+  stats.Measures.resize(measures_.size());
+  if (options_.Method == TMethod::Sf36) {
+    stats.TScores.assign(::ScaleCount, TMoments(50));
+    TRecodedScales recoded;
+    ScoreRecord(TResponses{}, recoded);
+    for (const TRecodedScale& scale : recoded) stats.Alphas.emplace_back(scale.Items);
+  } else {
+    for (int scale = 0; scale < Rand36Count; ++scale)
+      if (Rand36Items(scale).size() > 1) stats.Alphas.emplace_back(static_cast<int>(Rand36Items(scale).size()));
+  }
+  return &stats;
+}
+
+bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TResponses& record,
+                           std::uint64_t invalidItems, const TRecordFigures& figures) {
+  if (!grouped_) group = {};
+  TGroupStats* found = GroupOf(group);
+  if (!found) return false;
+  TGroupStats& stats = *found;
+  ++stats.Respondents;
+
+  const bool nothing = NothingScored(record, options_.Method);
+  const bool sf12Missing = !nothing && options_.Sf12 && !Sf12Summaries(record);
+  if (nothing) Count(TLineKind::NothingAnswered, line);
+  if (invalidItems != 0) Count(TLineKind::InvalidCells, line);
+  if (sf12Missing) Count(TLineKind::Sf12Missing, line);
+  reported_ += nothing || invalidItems != 0 || sf12Missing;
+  // The record holds the 36 codes in item order, a byte each.
+  std::array<Code, ItemCount> codes;
+  std::memcpy(codes.data(), &record, sizeof codes);
+  for (std::size_t item = 1; item <= codes.size(); ++item) ++stats.Codes[item][codes[item - 1]];
+  if (invalidItems != 0) [[unlikely]]
+    for (std::size_t item = 1; item <= codes.size(); ++item) stats.Invalid[item] += (invalidItems >> item) & 1;
+
+  bool scored = false;
+  const auto add = [&](std::size_t measure, std::optional<double> value) {
+    if (!value) return;
+    stats.Measures[measure].Add(*value);
+    scored = true;
+  };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(scales_); ++k)
+    add(k, figures.Exact[k] ? std::optional(figures.Exact[k]->Value()) : std::nullopt);
+  if (options_.Method == TMethod::Rand36) {
+    std::size_t alpha = 0;
+    for (int scale = 0; scale < Rand36Count; ++scale) {
+      const std::span<const int> items = Rand36Items(scale);
+      if (items.size() < 2) continue;
+      std::array<int, 10> values{};
+      bool whole = true;
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        const Code code = codes[static_cast<std::size_t>(items[k] - 1)];
+        whole = whole && code != 0;
+        if (code != 0) values[k] = Rand36Recoded(items[k], code);
+      }
+      if (whole) stats.Alphas[alpha].Add(values.data());
+      ++alpha;
+    }
+  } else {
+    for (std::size_t k = 0; k < figures.TScores.size(); ++k)
+      if (figures.TScores[k]) stats.TScores[k].Add(*figures.TScores[k]);
+    const double unit = PowerOfTen(options_.Decimals);
+    for (std::size_t k = ::ScaleCount; k < measures_.size(); ++k) {
+      const auto& figure = figures.Scaled[static_cast<std::size_t>(measures_[k].Figure)];
+      add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
+    }
+    const TRecodedScales& recoded = figures.Recoded;
+    for (std::size_t k = 0; k < recoded.size(); ++k) {
+      const TRecodedScale& scale = recoded[k];
+      bool whole = true;
+      for (int item = 0; item < scale.Items; ++item) whole = whole && scale.Hundredths[static_cast<std::size_t>(item)] >= 0;
+      if (whole) stats.Alphas[k].Add(scale.Hundredths.data());
+    }
+  }
+  scored_ += scored;
+  return true;
+}
+
+void TStudy::AddLine(TLineKind kind, std::int64_t line) {
+  Count(kind, line);
+  ++reported_;
+}
+
+void TStudy::Count(TLineKind kind, std::int64_t line) {
+  TLineCount& count = lines_[static_cast<std::size_t>(kind)];
+  ++count.Count;
+  if (count.First.size() < FirstLinesShown) count.First.push_back(line);
+}
+
+int GroupColumn(const std::vector<std::string>& names, std::string_view by) {
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (Trimmed(names[k]) == Trimmed(by)) return static_cast<int>(k);
+  return -1;
+}
+
+std::string NoGroupColumnProblem(std::string_view by) {
+  return "no column \"" + std::string(by) + "\" for --by: name a column of the header";
+}
+
+std::string TooManyGroupsProblem(std::string_view by, std::string_view group) {
+  return "column \"" + std::string(by) + "\" holds a " + std::to_string(MostGroups + 1) + "th group, \"" +
+         std::string(group) + "\": --by takes " + std::to_string(MostGroups) + " groups at the most";
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What a respondent's record gives for the columns the scores add: each
+// figure rounded to the decimals asked for, as an integer count of their
+// last place, or none where it cannot be computed.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "scoring/exact_score.h"
+#include "scoring/record_scores.h"
+#include "scoring/responses.h"
+#include "scoring/score_options.h"
+
+// The eight scales, PCS and MCS, the eight T-scores and the SF-12's two at
+// the most; RAND's nine.
+inline constexpr int MostFigures = 20;
+
+struct TRecordFigures {
+  std::array<std::optional<std::int64_t>, MostFigures> Scaled;
+  int Count = 0;
+  int ItemsMissing = 0;
+  // The scales before rounding, for a study's report: exact (the standard
+  // eight, or RAND's nine), and the standard ones' T-scores.
+  std::array<std::optional<TScore>, 9> Exact;
+  std::array<std::optional<double>, 8> TScores;
+  TRecodedScales Recoded;  // the standard scales' items, where asked for
+};
+
+TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport = false);
+
+// Whether no scale of the scoring reads any of the record's answers.
+bool NothingScored(const TResponses& record, TMethod method);
+
+// What is reported of the record as a whole, after its cells: that no
+// scale reads any of its answers, or else which of the SF-12's items it
+// lacks; empty for most records.
+std::string RecordProblem(const TResponses& record, const TScoreOptions& options);

@@ -1,0 +1,3 @@
+#include "scoring/responses.h"
+
+TResponses Responses{};
