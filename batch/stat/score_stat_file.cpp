@@ -115,8 +115,8 @@ bool AllAscii(const TStatRun& run) {
   bool ascii = !run.NonAsciiValue && IsAscii(d.FileLabel);
   for (const std::string& note : d.Notes) ascii = ascii && IsAscii(note);
   for (const TStatVariable& v : d.Variables) ascii = ascii && IsAscii(v.Name) && IsAscii(v.Label) && IsAscii(v.Format);
-  for (const TLabelSet& set : d.LabelSets)
-    for (const TValueLabel& label : set.Labels) ascii = ascii && IsAscii(label.Label) && IsAscii(label.Text);
+  for (const TValueLabel& label : d.Labels)
+    ascii = ascii && IsAscii(label.Label) && (!IsText(label.Value) || IsAscii(label.Value.v.string_value));
   return ascii;
 }
 

@@ -30,15 +30,16 @@ int OnNote(int, const char* note, void* context) {
 int OnValueLabel(const char* set, readstat_value_t value, const char* label, void* context) {
   TDictionaryContext& kept = ContextOf(context);
   return Guarded(kept, "the file's value labels", [&] {
-    std::vector<TLabelSet>& sets = kept.Dictionary.LabelSets;
-    const auto [place, added] = kept.SetIndex.try_emplace(Text(set), sets.size());
-    if (added) sets.push_back({Text(set), readstat_value_type(value), {}});
-    TValueLabel entry{value, "", Text(label)};
-    if (IsText(value)) {
-      entry.Text = Text(readstat_string_value(value));
-      entry.Value.v.string_value = nullptr;
-    }
-    sets[place->second].Labels.push_back(std::move(entry));
+    TStatDictionary& dictionary = kept.Dictionary;
+    const std::string_view name = set ? set : "";
+    // ReadStat hands over a set's labels one after another: each adds to the
+    // last run or begins one.
+    if (dictionary.LabelSets.empty() || dictionary.LabelSets.back().Name != name)
+      dictionary.LabelSets.push_back({dictionary.Texts.Add(name), dictionary.Labels.size(), 0});
+    TValueLabel entry{value, dictionary.Texts.Add(label ? label : "")};
+    if (IsText(value)) entry.Value.v.string_value = dictionary.Texts.Add(Text(readstat_string_value(value)));
+    dictionary.Labels.push_back(entry);
+    ++dictionary.LabelSets.back().Count;
     return READSTAT_HANDLER_OK;
   });
 }
@@ -59,6 +60,30 @@ bool FormatWidth(std::string_view format, TInputKind kind, std::size_t& width) {
 }
 
 }  // namespace
+
+const char* TTextStore::Add(std::string_view text) {
+  // A long text has a block of its own, so that beginning a block leaves at
+  // most a long text's bytes of the last one unused.
+  constexpr std::size_t BlockSize = 64 << 10, Long = BlockSize / 8;
+  const std::size_t size = text.size() + 1;
+  char* at = nullptr;
+  if (size > Long) {
+    Blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    at = Blocks.back().get();
+  } else {
+    if (size > Left) {
+      Blocks.push_back(std::make_unique_for_overwrite<char[]>(BlockSize));
+      Free = Blocks.back().get();
+      Left = BlockSize;
+    }
+    at = Free;
+    Free += size;
+    Left -= size;
+  }
+  text.copy(at, text.size());
+  at[text.size()] = '\0';
+  return at;
+}
 
 bool ReadVariable(const readstat_variable_t* variable, const char* labelSet, TInputKind kind, TStatVariable& kept,
                   std::string& problem) {

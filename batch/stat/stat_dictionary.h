@@ -3,11 +3,12 @@
 // that the output declares the same.
 #include <readstat.h>
 
+#include <deque>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "batch/input_kind.h"
@@ -39,21 +40,41 @@ struct TStatVariable {
   std::vector<TMissingRange> Missing;
 };
 
-struct TValueLabel {
-  readstat_value_t Value{};  // its text, for a string, in Text
-  std::string Text;
-  std::string Label;
+// The texts of value labels, which a file may hold by the million: each
+// copied once, with its NUL, into large blocks that never move, so that a
+// label costs its bytes and no allocation of its own.
+class TTextStore {
+ public:
+  // Throws std::bad_alloc where there is no memory for it.
+  const char* Add(std::string_view text);
+
+ private:
+  std::vector<std::unique_ptr<char[]>> Blocks;
+  char* Free = nullptr;
+  std::size_t Left = 0;
 };
 
+struct TValueLabel {
+  readstat_value_t Value{};  // a string's text held in the dictionary's Texts
+  const char* Label = "";    // in Texts
+};
+
+// A run of labels of one set, as the file gives them. A Stata file may give
+// a set's name again after another set's: its labels are then a run of
+// their own, which the output joins to the set first met under that name.
 struct TLabelSet {
-  std::string Name;
-  readstat_type_t Type = READSTAT_TYPE_DOUBLE;
-  std::vector<TValueLabel> Labels;
+  const char* Name = "";   // in Texts
+  std::size_t First = 0;   // its labels in TStatDictionary::Labels, at least one:
+  std::size_t Count = 0;   // the set's type is its first label's
 };
 
 struct TStatDictionary {
   std::vector<TStatVariable> Variables;
-  std::vector<TLabelSet> LabelSets;
+  // Blocks rather than one array, which would be copied, and for a moment
+  // held three times over, each time it grew.
+  std::deque<TLabelSet> LabelSets;
+  std::deque<TValueLabel> Labels;
+  TTextStore Texts;
   std::vector<std::string> Notes;
   std::string FileLabel;
   readstat_compress_t Compression = READSTAT_COMPRESS_NONE;
@@ -65,9 +86,6 @@ struct TStatDictionary {
 // handlers take it as this, which the rest of the parse's context derives from.
 struct TDictionaryContext {
   TStatDictionary Dictionary;
-  // Each label set's place in Dictionary.LabelSets: a file may hold them by
-  // the hundred thousand.
-  std::unordered_map<std::string, std::size_t> SetIndex;
   // What a handler could not get the memory for: the parse is refused.
   const char* NoMemoryFor = nullptr;
 };

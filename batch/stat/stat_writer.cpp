@@ -32,34 +32,37 @@ std::string TextFormat(TInputKind kind, std::size_t width) {
   return format;
 }
 
-void AddLabels(readstat_label_set_t* set, const TLabelSet& labels) {
-  for (const TValueLabel& entry : labels.Labels) {
+// Each label set of the input that the output keeps: what the output made
+// of it, and the widest of its string values.
+struct TKeptSet {
+  readstat_label_set_t* Out = nullptr;
+  std::size_t Widest = 0;
+};
+using TKeptSets = std::unordered_map<std::string_view, TKeptSet>;
+
+void AddLabels(TKeptSet& kept, const TStatDictionary& dictionary, const TLabelSet& labels) {
+  for (std::size_t k = labels.First; k < labels.First + labels.Count; ++k) {
+    const TValueLabel& entry = dictionary.Labels[k];
     const readstat_value_t& value = entry.Value;
-    if (IsText(value))
-      readstat_label_string_value(set, entry.Text.c_str(), entry.Label.c_str());
-    else if (readstat_value_is_tagged_missing(value))
-      readstat_label_tagged_value(set, readstat_value_tag(value), entry.Label.c_str());
-    else if (value.type == READSTAT_TYPE_DOUBLE || value.type == READSTAT_TYPE_FLOAT)
-      readstat_label_double_value(set, readstat_double_value(value), entry.Label.c_str());
-    else
-      readstat_label_int32_value(set, readstat_int32_value(value), entry.Label.c_str());
+    if (IsText(value)) {
+      readstat_label_string_value(kept.Out, value.v.string_value, entry.Label);
+      kept.Widest = std::max(kept.Widest, std::string_view(value.v.string_value).size());
+    } else if (readstat_value_is_tagged_missing(value)) {
+      readstat_label_tagged_value(kept.Out, readstat_value_tag(value), entry.Label);
+    } else if (value.type == READSTAT_TYPE_DOUBLE || value.type == READSTAT_TYPE_FLOAT) {
+      readstat_label_double_value(kept.Out, readstat_double_value(value), entry.Label);
+    } else {
+      readstat_label_int32_value(kept.Out, readstat_int32_value(value), entry.Label);
+    }
   }
 }
-
-// Each label set of the input, and what the output made of it.
-struct TKeptSet {
-  const TLabelSet* In;
-  readstat_label_set_t* Out;
-};
-using TKeptSets = std::unordered_map<std::string, TKeptSet>;
 
 // A string's width: what its values, its declared missing values and its
 // value labels' values take in UTF-8.
 std::size_t WidthOf(const TStatVariable& variable, const TKeptSets& sets) {
   std::size_t width = std::max<std::size_t>(variable.Width, 1);
   for (const TMissingRange& range : variable.Missing) width = std::max({width, range.TextLow.size(), range.TextHigh.size()});
-  if (const auto set = sets.find(variable.LabelSet); set != sets.end())
-    for (const TValueLabel& label : set->second.In->Labels) width = std::max(width, label.Text.size());
+  if (const auto set = sets.find(variable.LabelSet); set != sets.end()) width = std::max(width, set->second.Widest);
   return width;
 }
 
@@ -140,9 +143,9 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   TKeptSets sets;
   for (const TLabelSet& labels : dictionary.LabelSets) {
     if (kind == TInputKind::Spss && !named.contains(labels.Name)) continue;
-    readstat_label_set_t* set = readstat_add_label_set(writer, labels.Type, labels.Name.c_str());
-    AddLabels(set, labels);
-    sets[labels.Name] = {&labels, set};
+    TKeptSet& kept = sets[labels.Name];
+    if (!kept.Out) kept.Out = readstat_add_label_set(writer, dictionary.Labels[labels.First].Value.type, labels.Name);
+    AddLabels(kept, dictionary, labels);
   }
   for (const TStatVariable& variable : dictionary.Variables)
     out.Input.push_back(AddVariable(writer, variable, kind, sets));
