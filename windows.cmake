@@ -23,6 +23,10 @@ if(NOT (${unpacked}))
 endif()
 
 add_link_options(-static $<$<CONFIG:Release>:-s>)
+# Each function and object in a section of its own, which the linker drops
+# where nothing refers to it: a static executable keeps only what it runs.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 # Windows' own wide-character entry points and UTF-16 texts throughout.
 # Windows 10's per-monitor density calls.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)

@@ -1,7 +1,6 @@
 // A one-line text field: the system's EDIT, its text told to a screen
 // reader by the system, its name and description by its labels.
 #include <string>
-#include <unordered_map>
 
 #include "toolkit/win32/native.h"
 #include "toolkit/win32/system_accessible.h"
@@ -34,50 +33,46 @@ class EditAccessible final : public TSystemAccessible {
   const TEdit& edit_;
 };
 
-struct TEditWindow {
-  WNDPROC Procedure;
-  const TEdit* Edit;
-  std::string Name, Description;  // as a screen reader was last told
+// What a screen reader was last told.
+struct TTold {
+  std::string Name, Description;
 };
-std::unordered_map<HWND, TEditWindow> EditWindows;
 
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-  const TEditWindow& edit = EditWindows.at(window);
   if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
-    if (const LRESULT object = ClientObject(window, w, [&](IAccessible* system) {
-          return new EditAccessible(system, window, *edit.Edit);
-        }))
-      return object;
+    if (const auto* edit = static_cast<const TEdit*>(ControlOf(window)))
+      if (const LRESULT object = ClientObject(window, w, [&](IAccessible* system) {
+            return new EditAccessible(system, window, *edit);
+          }))
+        return object;
   }
   // Enter belongs to the window: an edit of one line would only beep at it.
   if (message == WM_CHAR && (w == '\r' || w == '\n')) return 0;
-  return CallWindowProcW(edit.Procedure, window, message, w, l);
+  return CallClassProcedure(window, message, w, l);
 }
 
 }  // namespace
 
 TEdit::TEdit(TNativeHandle parent)
-    : TControl(CreateChild(L"EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, parent)) {
+    : TControl(CreateChild(L"EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, parent, EditProcedure)) {
   HWND window = HwndOf(this);
   Adopt(window, this);
   OnCommand(window, [this] { Changed(); });
-  EditWindows[window] = {reinterpret_cast<WNDPROC>(
-                             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure))),
-                         this, {}, {}};
 }
 
 TEdit::~TEdit() = default;
 
 void TEdit::Retell() {
   HWND window = HwndOf(this);
-  TEditWindow& told = EditWindows.at(window);
+  TTold* told = Kept<TTold>(window);
+  if (!told) return;
   std::string name = Name(), description = Description();
-  if (name != told.Name) {
-    told.Name = std::move(name);
+  if (name != told->Name) {
+    told->Name = std::move(name);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
   }
-  if (description != told.Description) {
-    told.Description = std::move(description);
+  if (description != told->Description) {
+    told->Description = std::move(description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
   }
 }

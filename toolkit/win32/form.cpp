@@ -58,6 +58,9 @@ class FormWindow {
       case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
+      case WM_NCDESTROY:
+        DetachForm(window);
+        return DefWindowProcW(window, message, w, l);
       default:
         return DefWindowProcW(window, message, w, l);
     }

@@ -1,7 +1,5 @@
 // A label: static text drawn by the window itself, for the design's
 // centring both ways with word wrap, which the system's static text lacks.
-#include <unordered_map>
-
 #include "toolkit/win32/native.h"
 
 namespace {
@@ -9,14 +7,18 @@ namespace {
 struct TLayout {
   bool Centred = false, WordWrap = false;
 };
-std::unordered_map<HWND, TLayout> Layouts;
+
+TLayout LayoutOf(HWND label) {
+  const TLayout* layout = Kept<TLayout>(label);
+  return layout ? *layout : TLayout{};
+}
 
 UINT FormatOf(const TLayout& layout) {
   return DT_NOPREFIX | (layout.WordWrap ? DT_WORDBREAK : DT_SINGLELINE) | (layout.Centred ? DT_CENTER : DT_LEFT);
 }
 
 void Draw(const DRAWITEMSTRUCT& item, const TControl& label) {
-  const TLayout& layout = Layouts[item.hwndItem];
+  const TLayout layout = LayoutOf(item.hwndItem);
   RECT area = item.rcItem;
   FillRect(item.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
   const std::wstring text = TextOf(item.hwndItem);
@@ -51,7 +53,9 @@ std::string TLabel::Caption() const { return Cp1251FromUtf16(TextOf(HwndOf(this)
 
 // Every label is filled with the window's colour: what shows through a
 // transparent one here, as every parent is filled with it.
-void TLabel::SetLayout(bool centred, bool wordWrap, bool) { Layouts[HwndOf(this)] = {centred, wordWrap}; }
+void TLabel::SetLayout(bool centred, bool wordWrap, bool) {
+  if (TLayout* layout = Kept<TLayout>(HwndOf(this))) *layout = {centred, wordWrap};
+}
 
 bool TLabel::Fits(std::string_view text) const {
   HWND window = HwndOf(this);
@@ -61,7 +65,7 @@ bool TLabel::Fits(std::string_view text) const {
   const std::wstring wide = Utf16FromCp1251(text);
   HDC dc = GetDC(window);
   HGDIOBJ was = SelectObject(dc, FontFor(Font(), DpiOf(window)));
-  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed, FormatOf(Layouts[window]) | DT_CALCRECT);
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed, FormatOf(LayoutOf(window)) | DT_CALCRECT);
   SelectObject(dc, was);
   ReleaseDC(window, dc);
   return needed.right - needed.left <= area.right - area.left && needed.bottom - needed.top <= area.bottom - area.top;

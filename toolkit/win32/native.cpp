@@ -1,26 +1,106 @@
 #include "toolkit/win32/native.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
-#include <unordered_map>
 
 #include "text/cp1251.h"
 
 namespace {
 
-// Window handles of one thread, looked up by the window's procedure.
-std::unordered_map<HWND, TControl*> Controls;
-std::unordered_map<HWND, std::function<void()>> Commands;
-std::unordered_map<HWND, std::function<void(const DRAWITEMSTRUCT&)>> Drawings;
-std::unordered_map<HWND, WNDPROC> GroupBoxProcedures;
+struct TWindowData {
+  WNDPROC ClassProcedure = nullptr;  // a child's
+  TControl* Control = nullptr;
+  TForm* Form = nullptr;  // on the form's own window alone
+  std::function<void()> Command;
+  std::function<void(const DRAWITEMSTRUCT&)> Draw;
+  std::any Kept;
+};
 
-LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+constexpr wchar_t DataProperty[] = L"sf36.window";
+
+TWindowData* DataOf(HWND window) { return static_cast<TWindowData*>(GetPropW(window, DataProperty)); }
+
+// Null where the window takes no property, and then nothing is kept.
+TWindowData* Keep(HWND window) {
+  auto data = std::make_unique<TWindowData>();
+  return SetPropW(window, DataProperty, data.get()) ? data.release() : nullptr;
+}
+
+void Forget(HWND window) { delete static_cast<TWindowData*>(RemovePropW(window, DataProperty)); }
+
+}  // namespace
+
+LRESULT CALLBACK CallClassProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  const WNDPROC classProcedure = DataOf(window)->ClassProcedure;
+  if (message == WM_NCDESTROY) Forget(window);
+  return CallWindowProcW(classProcedure, window, message, w, l);
+}
+
+HWND CreateChild(const wchar_t* windowClass, DWORD style, TNativeHandle parent, WNDPROC procedure) {
+  HWND window = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                                static_cast<HWND>(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (TWindowData* data = window ? Keep(window) : nullptr)
+    data->ClassProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+  return window;
+}
+
+void Attach(HWND window, TControl* control) {
+  if (TWindowData* data = DataOf(window)) data->Control = control;
+}
+
+TControl* ControlOf(HWND window) {
+  const TWindowData* data = DataOf(window);
+  return data ? data->Control : nullptr;
+}
+
+void Adopt(HWND window, TControl* control) {
+  Attach(window, control);
+  if (const TControl* parent = ControlOf(GetParent(window))) control->SetFont(parent->Font());
+}
+
+void AttachForm(HWND window, TForm* form) {
+  if (TWindowData* data = Keep(window)) data->Form = form;
+}
+
+void DetachForm(HWND window) { Forget(window); }
+
+TForm* FormOf(HWND window) {
+  const TWindowData* data = DataOf(GetAncestor(window, GA_ROOT));
+  return data ? data->Form : nullptr;
+}
+
+std::any* KeptOf(HWND window) {
+  TWindowData* data = DataOf(window);
+  return data ? &data->Kept : nullptr;
+}
+
+void OnCommand(HWND window, std::function<void()> action) {
+  if (TWindowData* data = DataOf(window)) data->Command = std::move(action);
+}
+
+void RunCommand(HWND window) {
+  const TWindowData* data = DataOf(window);
+  if (data && data->Command) data->Command();
+}
+
+void OnDraw(HWND window, std::function<void(const DRAWITEMSTRUCT&)> draw) {
+  if (TWindowData* data = DataOf(window)) data->Draw = std::move(draw);
+}
+
+void RunDraw(const DRAWITEMSTRUCT& item) {
+  const TWindowData* data = DataOf(item.hwndItem);
+  if (data && data->Draw) data->Draw(item);
+}
+
+LRESULT CALLBACK GroupBoxProcedure(HWND groupBox, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     // The system's group box paints its frame and caption alone, leaving
     // whatever was there before inside.
     case WM_ERASEBKGND: {
       RECT area;
-      GetClientRect(window, &area);
+      GetClientRect(groupBox, &area);
       FillRect(reinterpret_cast<HDC>(w), &area, GetSysColorBrush(COLOR_BTNFACE));
       return TRUE;
     }
@@ -29,52 +109,10 @@ LRESULT CALLBACK GroupBoxProcedure(HWND window, UINT message, WPARAM w, LPARAM l
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-      return SendMessageW(GetAncestor(window, GA_ROOT), message, w, l);
+      return SendMessageW(GetAncestor(groupBox, GA_ROOT), message, w, l);
     default:
-      return CallWindowProcW(GroupBoxProcedures.at(window), window, message, w, l);
+      return CallClassProcedure(groupBox, message, w, l);
   }
-}
-
-}  // namespace
-
-HWND CreateChild(const wchar_t* windowClass, DWORD style, TNativeHandle parent) {
-  return CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                         static_cast<HWND>(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-void Attach(HWND window, TControl* control) { Controls[window] = control; }
-
-TControl* ControlOf(HWND window) {
-  const auto found = Controls.find(window);
-  return found == Controls.end() ? nullptr : found->second;
-}
-
-void Adopt(HWND window, TControl* control) {
-  Attach(window, control);
-  if (const TControl* parent = ControlOf(GetParent(window))) control->SetFont(parent->Font());
-}
-
-void AttachForm(HWND window, TForm* form) { SetPropW(window, L"sf36.form", form); }
-
-TForm* FormOf(HWND window) { return static_cast<TForm*>(GetPropW(GetAncestor(window, GA_ROOT), L"sf36.form")); }
-
-void OnCommand(HWND window, std::function<void()> action) { Commands[window] = std::move(action); }
-
-void RunCommand(HWND window) {
-  const auto found = Commands.find(window);
-  if (found != Commands.end()) found->second();
-}
-
-void OnDraw(HWND window, std::function<void(const DRAWITEMSTRUCT&)> draw) { Drawings[window] = std::move(draw); }
-
-void RunDraw(const DRAWITEMSTRUCT& item) {
-  const auto found = Drawings.find(item.hwndItem);
-  if (found != Drawings.end()) found->second(item);
-}
-
-void ForwardToWindow(HWND groupBox) {
-  GroupBoxProcedures[groupBox] = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(groupBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProcedure)));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the notifications the window hands on to its controls.
 #include <windows.h>
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,18 @@ class TForm;
 
 inline HWND HwndOf(const TControl* control) { return static_cast<HWND>(control->Handle()); }
 
-// A child window of the given class, hidden and without a place yet.
-HWND CreateChild(const wchar_t* windowClass, DWORD style, TNativeHandle parent);
+// What the backend keeps of a window it made is a property of the window
+// (SetPropW), made with it and freed as it goes (WM_NCDESTROY): none of it
+// outlives the window, or passes to another that later gets its handle.
+
+// The class's own procedure of a child window, by CallWindowProcW; at the
+// window's last message, WM_NCDESTROY, its data is freed first.
+LRESULT CALLBACK CallClassProcedure(HWND window, UINT message, WPARAM w, LPARAM l);
+// A child window of the given class, hidden and without a place yet. Its
+// messages come to `procedure` first, which hands what it leaves to
+// CallClassProcedure.
+HWND CreateChild(const wchar_t* windowClass, DWORD style, TNativeHandle parent,
+                 WNDPROC procedure = CallClassProcedure);
 
 // The control a child window belongs to (an answer's is its radio group's).
 void Attach(HWND window, TControl* control);
@@ -23,9 +34,23 @@ TControl* ControlOf(HWND window);
 // A control's own window: attached, with its parent's font until it gets
 // one of its own, as a control that has none takes its parent's.
 void Adopt(HWND window, TControl* control);
+// The form's own window, whose procedure is the backend's: its data made,
+// then freed by DetachForm on WM_NCDESTROY.
 void AttachForm(HWND window, TForm* form);
+void DetachForm(HWND window);
 // The form whose window holds `window`; none for another top-level window.
 TForm* FormOf(HWND window);
+
+// What a control's own file keeps with its window beside the rest: made as
+// first asked for; none once the window is gone.
+std::any* KeptOf(HWND window);
+template <class T>
+T* Kept(HWND window) {
+  std::any* kept = KeptOf(window);
+  if (!kept) return nullptr;
+  if (!kept->has_value()) kept->emplace<T>();
+  return std::any_cast<T>(kept);
+}
 
 // What a child window's notification (BN_CLICKED, STN_CLICKED) does.
 void OnCommand(HWND window, std::function<void()> action);
@@ -35,9 +60,10 @@ void RunCommand(HWND window);
 void OnDraw(HWND window, std::function<void(const DRAWITEMSTRUCT&)> draw);
 void RunDraw(const DRAWITEMSTRUCT& item);
 
-// Group boxes pass their children's notifications and colour requests on to
-// the window, where the controls' own handlers are, and fill what they hold.
-void ForwardToWindow(HWND groupBox);
+// A group box's procedure: its children's notifications and colour requests
+// passed on to the window, where the controls' own handlers are, and what
+// it holds filled.
+LRESULT CALLBACK GroupBoxProcedure(HWND groupBox, UINT message, WPARAM w, LPARAM l);
 
 // The window's dots per inch. Windows 7 to 8.1 lack the per-window and
 // per-density functions, which are looked up when first needed: where they

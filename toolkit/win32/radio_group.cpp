@@ -2,7 +2,6 @@
 // per answer. The buttons check only when told, so that the program's own
 // changes never reach the click handler.
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 #include "toolkit/answer_rows.h"
@@ -12,26 +11,28 @@
 
 namespace {
 
-struct TAnswerWindow {
-  WNDPROC Procedure;
-  TRadioGroup* Group;
-};
-std::unordered_map<HWND, TAnswerWindow> AnswerWindows;
+// The radio group whose answer `window` is; none for any other window, the
+// group's own among them.
+TRadioGroup* GroupOfAnswer(HWND window) {
+  auto* group = dynamic_cast<TRadioGroup*>(ControlOf(window));
+  return group && window != HwndOf(group) ? group : nullptr;
+}
+
 // Windows clicks an unchecked radio button that the focus comes to; the
 // respondent has chosen nothing by that.
 bool Focusing = false;
 
 LRESULT CALLBACK AnswerProcedure(HWND button, UINT message, WPARAM w, LPARAM l) {
-  const TAnswerWindow& answer = AnswerWindows.at(button);
   if (message == WM_GETOBJECT && static_cast<LONG>(l) == OBJID_CLIENT) {
-    if (const LRESULT object = AnswerObject(button, w, *answer.Group)) return object;
+    if (const TRadioGroup* group = GroupOfAnswer(button))
+      if (const LRESULT object = AnswerObject(button, w, *group)) return object;
   } else if (message == WM_SETFOCUS) {
     Focusing = true;
-    const LRESULT result = CallWindowProcW(answer.Procedure, button, message, w, l);
+    const LRESULT result = CallClassProcedure(button, message, w, l);
     Focusing = false;
     return result;
   }
-  return CallWindowProcW(answer.Procedure, button, message, w, l);
+  return CallClassProcedure(button, message, w, l);
 }
 
 }  // namespace
@@ -78,20 +79,16 @@ struct TRadioGroup::TAnswers {
 
   void Add() {
     const int index = static_cast<int>(buttons.size());
-    HWND button = CreateChild(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, HwndOf(&group));
+    HWND button = CreateChild(L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, HwndOf(&group), AnswerProcedure);
     Attach(button, &group);
     OnCommand(button, [this, index] { Clicked(index); });
-    const auto procedure =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnswerProcedure)));
-    AnswerWindows[button] = {procedure, &group};
     buttons.push_back(button);
   }
 };
 
 TRadioGroup::TRadioGroup(TNativeHandle parent)
-    : TControl(CreateChild(L"BUTTON", BS_GROUPBOX, parent)), answers_(new TAnswers{*this, {}}) {
+    : TControl(CreateChild(L"BUTTON", BS_GROUPBOX, parent, GroupBoxProcedure)), answers_(new TAnswers{*this, {}}) {
   Adopt(HwndOf(this), this);
-  ForwardToWindow(HwndOf(this));
 }
 
 TRadioGroup::~TRadioGroup() = default;
@@ -117,8 +114,8 @@ void TRadioGroup::BoundsChanged() { answers_->Arrange(); }
 // The arrow keys move the choice within the list, as Qt's do.
 bool MoveChoice(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
-  auto* group = dynamic_cast<TRadioGroup*>(ControlOf(message.hwnd));
-  if (!group || message.hwnd == HwndOf(group)) return false;
+  TRadioGroup* group = GroupOfAnswer(message.hwnd);
+  if (!group) return false;
   int step = 0;
   if (message.wParam == VK_UP || message.wParam == VK_LEFT) step = -1;
   if (message.wParam == VK_DOWN || message.wParam == VK_RIGHT) step = 1;
@@ -138,7 +135,7 @@ bool IsStrayDoubleClick(const MSG& message) {
   if (message.message != WM_LBUTTONDOWN && message.message != WM_LBUTTONDBLCLK) return false;
   const bool nearby = std::abs(message.pt.x - lastPoint.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
                     std::abs(message.pt.y - lastPoint.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-  const bool stray = AnswerWindows.contains(message.hwnd) && lastWindow && lastWindow != message.hwnd && nearby &&
+  const bool stray = GroupOfAnswer(message.hwnd) && lastWindow && lastWindow != message.hwnd && nearby &&
                      message.time - lastTime <= GetDoubleClickTime();
   lastWindow = message.hwnd;
   lastTime = message.time;
