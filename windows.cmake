@@ -23,9 +23,11 @@ if(NOT (${unpacked}))
 endif()
 
 add_link_options(-static $<$<CONFIG:Release>:-s>)
-# Each function and object in a section of its own, which the linker drops
-# where nothing refers to it: a static executable keeps only what it runs.
-add_compile_options(-ffunction-sections -fdata-sections)
+# Each function in a section of its own, which the linker drops where
+# nothing calls it. Not -fdata-sections: MinGW's GCC then puts zero-filled
+# objects in .data sections, which take file space, and sf36-score.exe's
+# output buffers alone grow it by 77 KB.
+add_compile_options(-ffunction-sections)
 add_link_options(-Wl,--gc-sections)
 # Windows' own wide-character entry points and UTF-16 texts throughout.
 # Windows 10's per-monitor density calls.
