@@ -427,7 +427,7 @@ constexpr const char* MisplacedQuote =
 
 // The head, at least HeadSize bytes of the input (all of it when shorter),
 // and more where the header goes on past that, up to MostHeadSize: read in
-// doubling steps, so that a std::int64_t header costs no more than twice its length.
+// doubling steps, so that a long header costs no more than twice its length.
 std::string ReadHead(TInputText& input, const TScoreOptions& options, THeadLayout& layout, bool& more) {
   std::string head;
   more = true;
