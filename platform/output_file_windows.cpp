@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/errno_windows.h"
 #include "platform/removed_on_signal.h"
 #include "platform/unique_file_windows.h"
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 
 namespace {
 

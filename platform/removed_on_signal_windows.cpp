@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 
 namespace {
 

@@ -9,8 +9,8 @@ if(WIN32)
     list(APPEND SF36_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}_windows.cpp)
   endforeach()
   list(APPEND SF36_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/errno_windows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/unique_file_windows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/utf16_windows.cpp
   )
   list(APPEND SF36_STAT_IO_SOURCES ${CMAKE_CURRENT_LIST_DIR}/stat_file_io_windows.cpp)
 else()

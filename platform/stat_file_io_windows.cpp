@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 
 #include <ctime>
 

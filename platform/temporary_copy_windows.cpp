@@ -6,9 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/errno_windows.h"
 #include "platform/removed_on_signal.h"
 #include "platform/unique_file_windows.h"
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 
 TTemporaryCopy::~TTemporaryCopy() {
   if (Path.empty()) return;

@@ -1,5 +1,6 @@
 #include "record/interview_record.h"
 
+#include "csv/csv_cells.h"
 #include "csv/csv_line.h"
 #include "csv/decimal_mark.h"
 #include "csv/figures_line.h"
@@ -11,51 +12,19 @@
 
 namespace {
 
-constexpr std::string_view Utf16LeBom = "\xFF\xFE", Utf16BeBom = "\xFE\xFF";
-
-std::string Encoded(std::string_view utf8, TRecordEncoding encoding) {
-  std::string bytes;
-  const auto unit = [&](char32_t u) {
-    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
-    if (encoding == TRecordEncoding::Utf16Le) bytes += {low, high};
-    else bytes += {high, low};
-  };
-  switch (encoding) {
-    case TRecordEncoding::Utf8:
-      return std::string(utf8);
-    case TRecordEncoding::Windows1251:
-      return Utf8ToCp1251(utf8);
-    case TRecordEncoding::Utf16Le:
-    case TRecordEncoding::Utf16Be:
-      ForEachCodePoint(utf8, [&](char32_t point) {
-        if (point < 0x10000) return unit(point);
-        unit(0xD800 + ((point - 0x10000) >> 10));
-        unit(0xDC00 + ((point - 0x10000) & 0x3FF));
-      });
-      return bytes;
+std::string Encoded(std::string_view utf8, const TRecordDialect& dialect) {
+  if (dialect.Utf16 != TUtf16::No) {
+    std::string bytes;
+    AppendUtf16Bytes(bytes, utf8, dialect.Utf16);
+    return bytes;
   }
-  return bytes;
+  return dialect.Windows1251 ? Utf8ToCp1251(utf8) : std::string(utf8);
 }
 
 // The file's bytes as UTF-8, from after any byte-order mark.
-std::string Decoded(std::string_view bytes, TRecordEncoding encoding) {
-  std::string text;
-  switch (encoding) {
-    case TRecordEncoding::Utf8:
-      return std::string(bytes);
-    case TRecordEncoding::Windows1251:
-      return Cp1251ToUtf8(bytes);
-    case TRecordEncoding::Utf16Le:
-    case TRecordEncoding::Utf16Be:
-      for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
-        const char32_t u = encoding == TRecordEncoding::Utf16Le ? (second << 8 | first) : (first << 8 | second);
-        // Surrogates are no part of a header this program writes: a stand-in does.
-        AppendUtf8(text, u >= 0xD800 && u < 0xE000 ? U'\uFFFD' : u);
-      }
-      return text;
-  }
-  return text;
+std::string Decoded(std::string_view bytes, const TRecordDialect& dialect) {
+  if (dialect.Utf16 != TUtf16::No) return Utf8FromUtf16Bytes(bytes, dialect.Utf16);
+  return dialect.Windows1251 ? Cp1251ToUtf8(bytes) : std::string(bytes);
 }
 
 void AppendCell(TLine& line, std::string_view cell, char delimiter, bool first = false) {
@@ -93,15 +62,10 @@ std::string HeaderLine(const TDialect& dialect) {
   return std::string(line.View());
 }
 
-// The header's names, unquoted and trimmed.
+// The header's names, trimmed, by the CSV reader's own rule; the line comes
+// with its end, which ends its last cell.
 std::vector<std::string> Names(std::string_view line, char delimiter) {
-  std::vector<std::string> names(1);
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == delimiter && !quoted) names.emplace_back();
-    else names.back() += c;
-  }
+  std::vector<std::string> names = CellsOf(line, delimiter);
   for (std::string& name : names) name = std::string(Trimmed(name));
   return names;
 }
@@ -129,19 +93,19 @@ std::optional<std::string> RecordBytes(std::string_view head, std::string_view t
   dialect.Text.Bom = body.starts_with(Utf8Bom);
   if (dialect.Text.Bom) {
     body.remove_prefix(Utf8Bom.size());
-  } else if (body.starts_with(Utf16LeBom) || body.starts_with(Utf16BeBom)) {
-    dialect.Encoding = body.starts_with(Utf16LeBom) ? TRecordEncoding::Utf16Le : TRecordEncoding::Utf16Be;
-    body.remove_prefix(2);
+  } else {
+    dialect.Utf16 = Utf16MarkOf(body);
+    if (dialect.Utf16 != TUtf16::No) body.remove_prefix(Utf16MarkSize);
   }
-  std::string text = Decoded(body, dialect.Encoding);
+  std::string text = Decoded(body, dialect);
   std::size_t end = text.find_first_of("\r\n");
   // The header is ASCII: the rows tell UTF-8 from Windows-1251, up to the
   // head's last whole line.
   const std::size_t whole = text.find_last_of('\n');
-  if (dialect.Encoding == TRecordEncoding::Utf8 && !dialect.Text.Bom &&
+  if (dialect.Utf16 == TUtf16::No && !dialect.Text.Bom &&
       !IsUtf8(std::string_view(text).substr(0, whole == std::string::npos ? text.size() : whole))) {
-    dialect.Encoding = TRecordEncoding::Windows1251;
-    text = Decoded(body, dialect.Encoding);
+    dialect.Windows1251 = true;
+    text = Decoded(body, dialect);
     end = text.find_first_of("\r\n");
   }
   if (end == std::string::npos) {
@@ -150,7 +114,7 @@ std::optional<std::string> RecordBytes(std::string_view head, std::string_view t
   }
   std::size_t lineEnd = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   ReadDelimiterAndLineEnd(std::string_view(text).substr(0, lineEnd), dialect.Text);
-  const std::vector<std::string> names = Names(std::string_view(text).substr(0, end), dialect.Text.Delimiter);
+  const std::vector<std::string> names = Names(std::string_view(text).substr(0, lineEnd), dialect.Text.Delimiter);
   const std::vector<std::string> expected = RecordColumnNames();
   bool same = names.size() == expected.size();
   for (std::size_t k = 0; same && k < names.size(); ++k) same = EqualIgnoringCase(names[k], expected[k]);
@@ -162,9 +126,9 @@ std::optional<std::string> RecordBytes(std::string_view head, std::string_view t
 
   std::string bytes;
   // The file's last character, in its own encoding.
-  const std::string last = Decoded(tail, dialect.Encoding);
+  const std::string last = Decoded(tail, dialect);
   const bool lineBroken = last.empty() || last.back() == '\n' || last.back() == '\r';
-  if (!lineBroken) bytes += Encoded(dialect.Text.LineEnd, dialect.Encoding);
-  bytes += Encoded(Row(record, dialect.Text), dialect.Encoding);
+  if (!lineBroken) bytes += Encoded(dialect.Text.LineEnd, dialect);
+  bytes += Encoded(Row(record, dialect.Text), dialect);
   return bytes;
 }

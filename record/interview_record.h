@@ -10,6 +10,7 @@
 
 #include "csv/dialect.h"
 #include "scoring/responses.h"
+#include "text/utf16.h"
 
 struct TInterviewRecord {
   std::string Code;      // UTF-8
@@ -18,11 +19,12 @@ struct TInterviewRecord {
   TResponses Answers{};
 };
 
-enum class TRecordEncoding { Utf8, Windows1251, Utf16Le, Utf16Be };
-
+// A file in UTF-16 is read and written in it; any other in UTF-8, or in
+// Windows-1251 where its rows are not UTF-8.
 struct TRecordDialect {
   TDialect Text{true, ';', "\r\n", ','};
-  TRecordEncoding Encoding = TRecordEncoding::Utf8;
+  TUtf16 Utf16 = TUtf16::No;
+  bool Windows1251 = false;
 };
 
 // code, started, finished, Q1 to Q36, the columns sf36-score adds, complete.

@@ -1,43 +1,13 @@
 #include "text/text_encoding.h"
 
 #include "text/cp1251.h"
-
-namespace {
-
-// A UTF-8 sequence's length by its first byte, and the range its second
-// byte must lie in, which rules out overlong forms, surrogates and what lies
-// past U+10FFFF; 0 for a byte that begins none.
-struct TLead {
-  std::size_t Length;
-  unsigned char Low = 0x80, High = 0xBF;
-};
-
-TLead LeadOf(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return {2};
-  if (lead == 0xE0) return {3, 0xA0};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {3};
-  if (lead == 0xF0) return {4, 0x90};
-  if (lead >= 0xF1 && lead <= 0xF3) return {4};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  return {0};
-}
-
-}  // namespace
+#include "text/utf8.h"
 
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    if (byte(i) < 0x80) {
-      ++i;
-      continue;
-    }
-    const TLead lead = LeadOf(byte(i));
-    if (lead.Length == 0 || i + lead.Length > text.size()) return false;
-    if (byte(i + 1) < lead.Low || byte(i + 1) > lead.High) return false;
-    for (std::size_t k = 2; k < lead.Length; ++k)
-      if ((byte(i + k) & 0xC0) != 0x80) return false;
-    i += lead.Length;
+    const TUtf8Char c = Utf8CharAt(text, i);
+    if (!c.Valid) return false;
+    i += c.Length;
   }
   return true;
 }
@@ -74,9 +44,8 @@ std::string Cp1251ToUtf8(std::string_view text) {
 std::string Utf8ToCp1251(std::string_view utf8) {
   std::string out;
   ForEachCodePoint(utf8, [&](char32_t point) {
-    unsigned char byte = '?';
-    if (!cp1251::Encode(point, byte)) byte = '?';
-    out += static_cast<char>(byte);
+    unsigned char byte = 0;
+    out += cp1251::Encode(point, byte) ? static_cast<char>(byte) : '?';
   });
   return out;
 }

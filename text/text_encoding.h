@@ -10,22 +10,9 @@
 bool IsUtf8(std::string_view text);
 
 std::string Cp1251ToUtf8(std::string_view text);
-// Valid UTF-8 in Windows-1251, '?' for each character the code page lacks.
+// UTF-8 in Windows-1251: '?' for each character the code page lacks, and
+// for each part that is no UTF-8.
 std::string Utf8ToCp1251(std::string_view utf8);
-
-// Each code point of valid UTF-8 text, in turn.
-template <class Each>
-void ForEachCodePoint(std::string_view utf8, Each each) {
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      point = point << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    each(point);
-    i += length;
-  }
-}
 
 // The text in UTF-8: as it is where the whole of it is UTF-8 already, else
 // read as Windows-1251, the other encoding spreadsheets save Russian in.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/cp1251.h"
+#include "text/utf8.h"
 
 template <std::size_t Capacity>
 struct ShortString {
@@ -22,18 +23,6 @@ namespace short_string_detail {
 // Reached only in constant evaluation, where calling it stops the build.
 inline void TextRejected(const char*) {}
 
-constexpr char32_t NextCodePoint(std::u8string_view utf8, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(utf8[at++]);
-  if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  char32_t codePoint = lead & (0x3F >> extra);
-  for (; extra > 0; --extra) {
-    if (at >= utf8.size()) TextRejected("truncated UTF-8 sequence");
-    codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3F);
-  }
-  return codePoint;
-}
-
 }  // namespace short_string_detail
 
 // Converts a UTF-8 literal to Windows-1251 at compile time. A text longer than
@@ -42,11 +31,11 @@ constexpr char32_t NextCodePoint(std::u8string_view utf8, std::size_t& at) {
 template <std::size_t Capacity, class Allowed>
 consteval ShortString<Capacity> ToShortString(std::u8string_view utf8, Allowed allowed) {
   ShortString<Capacity> text;
-  std::size_t at = 0;
-  while (at < utf8.size()) {
-    const char32_t codePoint = short_string_detail::NextCodePoint(utf8, at);
+  for (std::size_t at = 0; at < utf8.size();) {
+    const TUtf8Char c = Utf8CharAt(utf8, at);
+    at += c.Length;
     unsigned char byte = 0;
-    if (!cp1251::Encode(codePoint, byte) || !allowed(codePoint))
+    if (!cp1251::Encode(c.Point, byte) || !allowed(c.Point))
       short_string_detail::TextRejected("character not allowed in this text");
     if (text.Length == Capacity) short_string_detail::TextRejected("text longer than its slot");
     text.Chars[text.Length++] = static_cast<char>(byte);

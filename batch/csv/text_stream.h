@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "batch/output_stream.h"
-
-enum class TUtf16 { No, LittleEndian, BigEndian };
+#include "text/utf16.h"
 
 class TInputText {
  public:
@@ -24,8 +23,8 @@ class TInputText {
   std::string First_;
   bool Started_ = false;
   TUtf16 Utf16_ = TUtf16::No;
-  std::string Raw_;          // bytes of a UTF-16 character not yet whole
-  char32_t HighSurrogate_ = 0;
+  std::string Raw_;  // UTF-16 bytes as read
+  TUtf16Decoder Decoder_;
 };
 
 class TOutputText {

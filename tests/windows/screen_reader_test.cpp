@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/utf16_windows.h"
 #include "questionnaire/recording.h"
 #include "questionnaire/sequencer.h"
 #include "tests/example_answers.h"
+#include "text/utf16_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/win32/message_loop.h"
 #include "toolkit/win32/native.h"

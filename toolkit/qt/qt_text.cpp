@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_text.h"
 
 #include "text/cp1251.h"
+#include "text/text_encoding.h"
 
 QString ToQString(std::string_view cp1251Text) {
   std::u32string decoded;
@@ -9,12 +10,4 @@ QString ToQString(std::string_view cp1251Text) {
   return QString::fromStdU32String(decoded);
 }
 
-std::string FromQString(const QString& text) {
-  std::string encoded;
-  for (char32_t codePoint : text.toStdU32String()) {
-    unsigned char byte = '?';
-    if (!cp1251::Encode(codePoint, byte)) byte = '?';
-    encoded.push_back(static_cast<char>(byte));
-  }
-  return encoded;
-}
+std::string FromQString(const QString& text) { return Utf8ToCp1251(text.toStdString()); }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/utf16_windows.h"
+#include "text/utf16_windows.h"
 #include "toolkit/win32/message_loop.h"
 #include "toolkit/win32/native.h"
 

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "text/cp1251.h"
+#include "text/text_encoding.h"
+#include "text/utf16_windows.h"
 
 namespace {
 
@@ -209,15 +211,7 @@ std::wstring Utf16FromCp1251(std::string_view cp1251Text) {
   return wide;
 }
 
-std::string Cp1251FromUtf16(std::wstring_view text) {
-  std::string narrow;
-  for (wchar_t unit : text) {
-    unsigned char byte = '?';
-    if (!cp1251::Encode(unit, byte)) byte = '?';
-    narrow.push_back(static_cast<char>(byte));
-  }
-  return narrow;
-}
+std::string Cp1251FromUtf16(std::wstring_view text) { return Utf8ToCp1251(Utf8FromUtf16(text)); }
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
