@@ -26,9 +26,7 @@ void ScoreAsRecord(const std::uint8_t* data, std::size_t size, int decimals) {
     if (!scales[scale]) continue;
     const std::int64_t scaled = ScaledRounded(*scales[scale], decimals);
     // Every scale lies between 0 and 100.
-    std::int64_t hundred = 100;
-    for (int d = 0; d < decimals; ++d) hundred *= 10;
-    if (scaled < 0 || scaled > hundred) std::abort();
+    if (scaled < 0 || scaled > 100 * PowerOfTen(decimals)) std::abort();
     ScaledRounded(NormTScore(*z[scale]), decimals);
   }
   if (const auto pcs = PhysicalSummary(z)) ScaledRounded(*pcs, decimals);

@@ -1,14 +1,22 @@
-#include "record/record_file.h"
+#include "record/record_file_io.h"
 
 #include <windows.h>
-
-#include <algorithm>
 
 #include "text/utf16_windows.h"
 
 namespace {
 
-std::string SystemMessage(DWORD error) {
+HANDLE Handle(TRecordFileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+bool MoveTo(TRecordFileHandle file, std::int64_t at) {
+  LARGE_INTEGER place;
+  place.QuadPart = at;
+  return SetFilePointerEx(Handle(file), place, nullptr, FILE_BEGIN);
+}
+
+}  // namespace
+
+std::string SystemMessage(TSystemError error) {
   wchar_t* text = nullptr;
   FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                  error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
@@ -19,79 +27,66 @@ std::string SystemMessage(DWORD error) {
   return message;
 }
 
-TRecordOutcome Failed(TRecordFailure failure, DWORD error) { return {failure, SystemMessage(error)}; }
-
-// The whole file's lock, waited for a bounded time.
-bool Lock(HANDLE file, OVERLAPPED& whole) {
-  constexpr int stepMs = 50;
-  for (int waited = 0;; waited += stepMs) {
-    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
-      return true;
-    if (GetLastError() != ERROR_LOCK_VIOLATION || waited >= RecordLockWaitMs) return false;
-    Sleep(stepMs);
+// Others may read and write it too: the lock, not the sharing, keeps rows whole.
+TClaim OpenRecordFile(const std::string& path, TRecordFileHandle& file, TSystemError& error) {
+  HANDLE handle = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION ? TClaim::Held : TClaim::Failed;
   }
+  file = reinterpret_cast<TRecordFileHandle>(handle);
+  return TClaim::Taken;
 }
 
-bool ReadAt(HANDLE file, std::string& bytes, LONGLONG at) {
-  LARGE_INTEGER place;
-  place.QuadPart = at;
-  if (!SetFilePointerEx(file, place, nullptr, FILE_BEGIN)) return false;
+TClaim TryLockRecordFile(TRecordFileHandle file, TSystemError& error) {
+  OVERLAPPED whole{};  // from the start, MAXDWORD twice long
+  if (LockFileEx(Handle(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+    return TClaim::Taken;
+  error = GetLastError();
+  return error == ERROR_LOCK_VIOLATION ? TClaim::Held : TClaim::Failed;
+}
+
+TSystemError RecordFileSize(TRecordFileHandle file, std::int64_t& size) {
+  LARGE_INTEGER got;
+  if (!GetFileSizeEx(Handle(file), &got)) return GetLastError();
+  size = got.QuadPart;
+  return 0;
+}
+
+TSystemError ReadRecordFile(TRecordFileHandle file, std::string& bytes, std::int64_t at) {
+  if (!MoveTo(file, at)) return GetLastError();
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD got = 0;
-    if (!ReadFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr) || got == 0)
-      return false;
+    if (!ReadFile(Handle(file), bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &got, nullptr))
+      return GetLastError();
+    // The file shorter than its size: another writer that ignores the lock.
+    if (got == 0) return ERROR_HANDLE_EOF;
     done += got;
   }
-  return true;
+  return 0;
 }
 
-TRecordOutcome AppendLocked(HANDLE file, const TInterviewRecord& record) {
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size)) return Failed(TRecordFailure::Open, GetLastError());
-  std::string head(static_cast<std::size_t>(std::min<LONGLONG>(size.QuadPart, RecordHeadSize)), '\0');
-  std::string tail(static_cast<std::size_t>(std::min<LONGLONG>(size.QuadPart, 2)), '\0');
-  if (!ReadAt(file, head, 0) || !ReadAt(file, tail, size.QuadPart - static_cast<LONGLONG>(tail.size())))
-    return Failed(TRecordFailure::Open, GetLastError());
-  std::string problem;
-  const std::optional<std::string> bytes = RecordBytes(head, tail, record, problem);
-  if (!bytes) return {TRecordFailure::Foreign, problem};
-  // One write at the end; where the disk takes only part of it, none of it stays.
-  DWORD written = 0;
-  const bool wrote = SetFilePointerEx(file, size, nullptr, FILE_BEGIN) &&
-                     WriteFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &written, nullptr);
-  if (!wrote || written != bytes->size()) {
-    TRecordOutcome outcome = Failed(TRecordFailure::Write, wrote ? ERROR_DISK_FULL : GetLastError());
-    // Where even that fails, the row's start stays, and sf36-score reports it.
-    if (!SetFilePointerEx(file, size, nullptr, FILE_BEGIN) || !SetEndOfFile(file))
-      outcome.Detail += "; part of the row stays in the file";
-    return outcome;
-  }
-  if (!FlushFileBuffers(file)) return Failed(TRecordFailure::Flush, GetLastError());
-  return {};
+TSystemError WriteRecordFile(TRecordFileHandle file, std::string_view bytes, std::int64_t at, std::size_t& written) {
+  DWORD more = 0;
+  if (!MoveTo(file, at) || !WriteFile(Handle(file), bytes.data(), static_cast<DWORD>(bytes.size()), &more, nullptr))
+    return GetLastError();
+  if (more == 0) return ERROR_DISK_FULL;
+  written = more;
+  return 0;
 }
 
-}  // namespace
+TSystemError TruncateRecordFile(TRecordFileHandle file, std::int64_t size) {
+  return MoveTo(file, size) && SetEndOfFile(Handle(file)) ? 0 : GetLastError();
+}
 
-TRecordOutcome AppendRecord(const std::string& path, const TInterviewRecord& record) {
-  // Others may read and write it too: the lock, not the sharing, keeps rows whole.
-  HANDLE file = CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return error == ERROR_SHARING_VIOLATION ? TRecordOutcome{TRecordFailure::Locked, ""}
-                                            : Failed(TRecordFailure::Open, error);
-  }
+TSystemError FlushRecordFile(TRecordFileHandle file) { return FlushFileBuffers(Handle(file)) ? 0 : GetLastError(); }
+
+// Windows lets a closed file's lock go in its own time: it goes first here,
+// where it was taken (where not, the unlock fails, and harms nothing).
+TSystemError CloseRecordFile(TRecordFileHandle file) {
   OVERLAPPED whole{};
-  TRecordOutcome outcome;
-  if (!Lock(file, whole)) {
-    const DWORD error = GetLastError();
-    outcome = error == ERROR_LOCK_VIOLATION ? TRecordOutcome{TRecordFailure::Locked, ""}
-                                            : Failed(TRecordFailure::Open, error);
-  } else {
-    outcome = AppendLocked(file, record);
-    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
-  }
-  CloseHandle(file);
-  return outcome;
+  UnlockFileEx(Handle(file), 0, MAXDWORD, MAXDWORD, &whole);
+  return CloseHandle(Handle(file)) ? 0 : GetLastError();
 }

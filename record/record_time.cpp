@@ -1,5 +1,6 @@
 #include "record/record_time.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/system.h"
@@ -8,14 +9,10 @@ namespace {
 
 // Seconds since 1970 of a civil date and time, read as UTC.
 long long CivilSeconds(const std::tm& t) {
-  const long long year = t.tm_year + 1900 - (t.tm_mon < 2);
-  const long long era = (year >= 0 ? year : year - 399) / 400;
-  const long long yearOfEra = year - era * 400;
-  const long long month = t.tm_mon + 1;
-  const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + t.tm_mday - 1;
-  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  const long long days = era * 146097 + dayOfEra - 719468;
-  return days * 86400 + t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+  using namespace std::chrono;
+  const sys_days date = year{t.tm_year + 1900} / month{static_cast<unsigned>(t.tm_mon + 1)} /
+                        day{static_cast<unsigned>(t.tm_mday)};
+  return (date + hours{t.tm_hour} + minutes{t.tm_min} + seconds{t.tm_sec}).time_since_epoch().count();
 }
 
 }  // namespace

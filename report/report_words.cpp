@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "scoring/rounding.h"
+
 namespace {
 
 constexpr TWords English = {
@@ -122,7 +124,7 @@ std::string_view MeasureTitle(std::string_view column, TLanguage language) {
 
 std::string Decimal(double value, int places, TLanguage language) {
   // No "-0.0" for a value that rounds to zero.
-  const double scale = std::pow(10.0, places);
+  const auto scale = static_cast<double>(PowerOfTen(places));
   if (std::round(std::fabs(value) * scale) == 0) value = 0;
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", places, value);

@@ -6,6 +6,7 @@
 #include "scoring/items.h"
 #include "scoring/rand36_scales.h"
 #include "scoring/record_scores.h"
+#include "scoring/rounding.h"
 #include "scoring/sf12_summaries.h"
 #include "text/text.h"
 
@@ -15,12 +16,6 @@ constexpr std::array<std::string_view, ScaleCount> StandardScales = {"PF", "RP",
 constexpr std::array<std::string_view, Rand36Count> RandScales = {"RAND_PF",  "RAND_RP",  "RAND_RE",
                                                                  "RAND_EF",  "RAND_EWB", "RAND_SF",
                                                                  "RAND_PAIN", "RAND_GH", "RAND_HC"};
-
-double PowerOfTen(int exponent) {
-  double power = 1;
-  while (exponent-- > 0) power *= 10;
-  return power;
-}
 
 }  // namespace
 
@@ -141,7 +136,7 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
   } else {
     for (std::size_t k = 0; k < figures.TScores.size(); ++k)
       if (figures.TScores[k]) stats.TScores[k].Add(*figures.TScores[k]);
-    const double unit = PowerOfTen(options_.Decimals);
+    const auto unit = static_cast<double>(PowerOfTen(options_.Decimals));
     for (std::size_t k = ::ScaleCount; k < measures_.size(); ++k) {
       const auto& figure = figures.Scaled[static_cast<std::size_t>(measures_[k].Figure)];
       add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);

@@ -14,8 +14,6 @@ constexpr std::array<std::int64_t, MaxDecimals + 1> PowersOfTen = [] {
   return p;
 }();
 
-std::int64_t PowerOfTen(int exponent) { return PowersOfTen[exponent]; }
-
 // GMP's long is 32 bits on Windows: 64-bit values go in and out as one word.
 void SetInt64(mpz_t z, std::int64_t value) {
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -66,6 +64,8 @@ std::int64_t ScaledRoundedExactly(const TNormBased& score, int decimals) {
 }
 
 }  // namespace
+
+std::int64_t PowerOfTen(int exponent) { return PowersOfTen[exponent]; }
 
 std::int64_t ScaledRounded(const TScore& score, int decimals) {
   const std::int64_t twice = 2 * std::int64_t{score.N} * PowerOfTen(decimals);

@@ -8,6 +8,9 @@
 
 inline constexpr int MaxDecimals = 10;
 
+// 10^exponent, exponent 0..MaxDecimals: the scale of a value kept to so many decimals.
+std::int64_t PowerOfTen(int exponent);
+
 // The score times 10^decimals, rounded to a whole number; decimals 0..10.
 std::int64_t ScaledRounded(const TScore& score, int decimals);
 std::int64_t ScaledRounded(const TNormBased& score, int decimals);

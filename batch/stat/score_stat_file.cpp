@@ -3,7 +3,6 @@
 #include <readstat.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/stat_file_io.h"
 #include "report/study.h"
 #include "scoring/record_figures.h"
+#include "scoring/rounding.h"
 #include "scoring/score_columns.h"
 
 namespace {
@@ -220,7 +220,7 @@ bool WriteCsvScores(TStatRun& run, const TRecordFigures& figures, double unit, c
 }
 
 readstat_error_t WriteScores(TStatRun& run, const TRecordFigures& figures, const std::string& problems) {
-  const double unit = std::pow(10.0, run.Options.Score.Decimals);
+  const auto unit = static_cast<double>(PowerOfTen(run.Options.Score.Decimals));
   if (run.Options.Csv) return WriteCsvScores(run, figures, unit, problems) ? READSTAT_OK : READSTAT_ERROR_WRITE;
   readstat_writer_t* writer = run.Writer.Writer;
   const std::vector<readstat_variable_t*>& added = run.Writer.Added;
