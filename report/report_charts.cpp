@@ -60,11 +60,11 @@ struct TMean {
   double Mean, Low, High;
 };
 
+// A single value's interval is the value itself.
 std::optional<TMean> MeanOf(std::int64_t count, double mean, std::optional<double> sd) {
   if (count == 0) return std::nullopt;
-  if (!sd) return TMean{mean, mean, mean};
-  const double half = StudentTQuantile(0.025, static_cast<double>(count - 1)) * *sd / std::sqrt(static_cast<double>(count));
-  return TMean{mean, mean - half, mean + half};
+  const auto interval = MeanInterval(count, mean, sd);
+  return interval ? TMean{mean, interval->Low, interval->High} : TMean{mean, mean, mean};
 }
 
 // The profile's point for measure `m` of a group: its mean T-score, or under RAND its mean score.
@@ -104,8 +104,8 @@ std::string ProfileChart(const TStudy& study, TLanguage language) {
     return Left + band * (static_cast<double>(m) + 0.5) + offset;
   };
   for (std::size_t m = 0; m < scales; ++m)
-    svg += Text(Left + band * (static_cast<double>(m) + 0.5), Height - Bottom + 16, std::string(study.Measures()[m].Name),
-                "middle");
+    svg += Text(Left + band * (static_cast<double>(m) + 0.5), Height - Bottom + 16,
+                std::string(study.Measures()[m].Measure->Name), "middle");
   if (norm) svg += Line(Left, axis.Y(50), Width - Right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
   std::string legend;
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -125,7 +125,8 @@ std::string ProfileChart(const TStudy& study, TLanguage language) {
   }
   std::string table = "<table id=\"profile-table\"><caption>" + caption + "</caption><thead><tr><th scope=\"col\">" +
                       std::string(w.Group) + "</th><th scope=\"col\"></th>";
-  for (std::size_t m = 0; m < scales; ++m) table += "<th scope=\"col\">" + std::string(study.Measures()[m].Name) + "</th>";
+  for (std::size_t m = 0; m < scales; ++m)
+    table += "<th scope=\"col\">" + std::string(study.Measures()[m].Measure->Name) + "</th>";
   table += "</tr></thead><tbody>\n";
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string_view labels[] = {norm ? w.MeanT : w.Mean, w.CiLow, w.CiHigh};
@@ -155,7 +156,7 @@ std::string BoxChart(const TStudy& study, std::size_t group, const std::string& 
   const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales);
   for (std::size_t m = 0; m < scales; ++m) {
     const double centre = Left + band * (static_cast<double>(m) + 0.5);
-    svg += Text(centre, Height - Bottom + 16, std::string(study.Measures()[m].Name), "middle");
+    svg += Text(centre, Height - Bottom + 16, std::string(study.Measures()[m].Measure->Name), "middle");
     const TValueCounts& v = stats.Measures[m];
     if (v.Count() == 0) continue;
     const double q1 = axis.Y(v.Quantile(0.25)), q3 = axis.Y(v.Quantile(0.75)), half = band * 0.25;

@@ -1,7 +1,6 @@
 #include "report/report_html.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -103,13 +102,15 @@ struct TWriter {
 
   // One table of measures as columns, statistics as rows.
   void MeasureTable(const TGroupStats& group, std::size_t g, std::size_t from, std::size_t to, bool scales) {
-    const std::vector<TMeasure>& measures = Study.Measures();
+    const std::vector<TStudyMeasure>& measures = Study.Measures();
     const std::string id = std::string(scales ? "scales-" : "summaries-") + std::to_string(g);
     Out += "<table id=\"" + id + "\"><caption>" + GroupTitle(group) + "</caption><thead><tr><th scope=\"col\">" +
            std::string(W.Measure) + "</th>";
-    for (std::size_t m = from; m < to; ++m)
-      Out += "<th scope=\"col\" data-measure=\"" + std::string(measures[m].Name) + "\" title=\"" +
-             std::string(MeasureTitle(measures[m].Name, Language)) + "\">" + std::string(measures[m].Name) + "</th>";
+    for (std::size_t m = from; m < to; ++m) {
+      const TMeasure& measure = *measures[m].Measure;
+      Out += "<th scope=\"col\" data-measure=\"" + std::string(measure.Name) + "\" title=\"" +
+             std::string(MeasureTitle(measure, Language)) + "\">" + std::string(measure.Name) + "</th>";
+    }
     Out += "</tr></thead><tbody>\n";
     const auto row = [&](std::string_view stat, std::string_view label,
                          const std::function<std::string(std::size_t, const TValueCounts&)>& cell) {
@@ -120,11 +121,9 @@ struct TWriter {
     const auto shown = [&](auto figure) {
       return [figure](std::size_t, const TValueCounts& v) { return v.Count() == 0 ? std::string("—") : figure(v); };
     };
-    const auto interval = [&](const TValueCounts& v, double sign) {
-      const auto sd = v.StandardDeviation();
-      if (!sd) return std::string("—");
-      const double t = StudentTQuantile(0.025, static_cast<double>(v.Count() - 1));
-      return One(v.Mean() + sign * t * *sd / std::sqrt(static_cast<double>(v.Count())));
+    const auto interval = [&](const TValueCounts& v, bool upper) {
+      const auto ci = MeanInterval(v.Count(), v.Mean(), v.StandardDeviation());
+      return ci ? One(upper ? ci->High : ci->Low) : std::string("—");
     };
     row("n", W.N, [](std::size_t, const TValueCounts& v) { return Number(v.Count()); });
     row("not-scorable", W.NotScorable,
@@ -134,8 +133,8 @@ struct TWriter {
           const auto sd = v.StandardDeviation();
           return sd ? One(*sd) : std::string("—");
         }));
-    row("ci-low", W.CiLow, shown([&](const TValueCounts& v) { return interval(v, -1); }));
-    row("ci-high", W.CiHigh, shown([&](const TValueCounts& v) { return interval(v, 1); }));
+    row("ci-low", W.CiLow, shown([&](const TValueCounts& v) { return interval(v, false); }));
+    row("ci-high", W.CiHigh, shown([&](const TValueCounts& v) { return interval(v, true); }));
     row("median", W.Median, shown([this](const TValueCounts& v) { return One(v.Quantile(0.5)); }));
     row("q1", W.Q1, shown([this](const TValueCounts& v) { return One(v.Quantile(0.25)); }));
     row("q3", W.Q3, shown([this](const TValueCounts& v) { return One(v.Quantile(0.75)); }));

@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "scoring/measures.h"
+
 enum class TLanguage { English, Russian };
 
+// Each language gives every word by name, in this order: a word out of
+// order fails to compile, and with GCC so does one left out, none having a
+// default (-Wmissing-field-initializers, under -Werror).
 struct TWords {
   std::string_view Lang, Title, Study, Method, Scales, Summaries, Items, Charts;
   std::string_view Input, LinesRead, CasesRead, Respondents, Scored, Reported, RunOn, Version;
@@ -22,8 +27,8 @@ struct TWords {
 
 const TWords& WordsOf(TLanguage language);
 
-// The usual name of a scale or summary, by its column's name.
-std::string_view MeasureTitle(std::string_view column, TLanguage language);
+// The usual name of a scale or summary.
+std::string_view MeasureTitle(const TMeasure& measure, TLanguage language);
 
 // `value` to `places` decimals, with the language's decimal mark.
 std::string Decimal(double value, int places, TLanguage language);

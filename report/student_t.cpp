@@ -54,3 +54,10 @@ double StudentTQuantile(double tail, double degrees) {
   }
   return (low + high) / 2;
 }
+
+std::optional<TInterval> MeanInterval(std::int64_t count, double mean, std::optional<double> sd) {
+  if (!sd) return std::nullopt;
+  const double half =
+      StudentTQuantile(0.025, static_cast<double>(count - 1)) * *sd / std::sqrt(static_cast<double>(count));
+  return TInterval{mean - half, mean + half};
+}

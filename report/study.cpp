@@ -10,15 +10,6 @@
 #include "scoring/sf12_summaries.h"
 #include "text/text.h"
 
-namespace {
-
-constexpr std::array<std::string_view, ScaleCount> StandardScales = {"PF", "RP", "BP", "GH", "VT", "SF", "RE", "MH"};
-constexpr std::array<std::string_view, Rand36Count> RandScales = {"RAND_PF",  "RAND_RP",  "RAND_RE",
-                                                                 "RAND_EF",  "RAND_EWB", "RAND_SF",
-                                                                 "RAND_PAIN", "RAND_GH", "RAND_HC"};
-
-}  // namespace
-
 void TAlpha::Add(const int* values) {
   std::int64_t total = 0;
   for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) {
@@ -47,19 +38,11 @@ std::optional<double> TAlpha::Value() const {
 
 TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
     : options_(options), grouped_(grouped), cases_(cases) {
-  if (options.Method == TMethod::Rand36) {
-    for (std::string_view name : RandScales) measures_.push_back({name, true, -1});
-    scales_ = Rand36Count;
-    return;
-  }
-  for (std::string_view name : StandardScales) measures_.push_back({name, true, -1});
-  scales_ = ::ScaleCount;
-  measures_.push_back({"PCS", false, 8});
-  measures_.push_back({"MCS", false, 9});
-  const int sf12 = options.NormBased ? 18 : 10;
-  if (options.Sf12) {
-    measures_.push_back({"PCS12", false, sf12});
-    measures_.push_back({"MCS12", false, sf12 + 1});
+  const TFigureMeasures& figures = FigureMeasures(options);
+  for (int figure = 0; figure < figures.Count; ++figure) {
+    const TMeasure& measure = *figures.Of[static_cast<std::size_t>(figure)];
+    if (measure.ReportAs != TReportAs::None) measures_.push_back({&measure, figure});
+    scales_ += measure.ReportAs == TReportAs::Scale;
   }
 }
 
@@ -116,8 +99,18 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
     stats.Measures[measure].Add(*value);
     scored = true;
   };
-  for (std::size_t k = 0; k < static_cast<std::size_t>(scales_); ++k)
-    add(k, figures.Exact[k] ? std::optional(figures.Exact[k]->Value()) : std::nullopt);
+  // A scale's statistics are of its exact score, a summary's of the score as printed.
+  const auto unit = static_cast<double>(PowerOfTen(options_.Decimals));
+  for (std::size_t k = 0; k < measures_.size(); ++k) {
+    const TStudyMeasure& measure = measures_[k];
+    if (measure.Measure->ReportAs == TReportAs::Scale) {
+      const auto& exact = figures.Exact[static_cast<std::size_t>(measure.Measure->Scale)];
+      add(k, exact ? std::optional(exact->Value()) : std::nullopt);
+    } else {
+      const auto& figure = figures.Scaled[static_cast<std::size_t>(measure.Figure)];
+      add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
+    }
+  }
   if (options_.Method == TMethod::Rand36) {
     std::size_t alpha = 0;
     for (int scale = 0; scale < Rand36Count; ++scale) {
@@ -136,11 +129,6 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
   } else {
     for (std::size_t k = 0; k < figures.TScores.size(); ++k)
       if (figures.TScores[k]) stats.TScores[k].Add(*figures.TScores[k]);
-    const auto unit = static_cast<double>(PowerOfTen(options_.Decimals));
-    for (std::size_t k = ::ScaleCount; k < measures_.size(); ++k) {
-      const auto& figure = figures.Scaled[static_cast<std::size_t>(measures_[k].Figure)];
-      add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
-    }
     const TRecodedScales& recoded = figures.Recoded;
     for (std::size_t k = 0; k < recoded.size(); ++k) {
       const TRecodedScale& scale = recoded[k];

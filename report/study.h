@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/value_counts.h"
+#include "scoring/measures.h"
 #include "scoring/record_figures.h"
 #include "scoring/responses.h"
 #include "scoring/score_options.h"
@@ -21,10 +22,9 @@ inline constexpr std::size_t FirstLinesShown = 5;
 inline constexpr std::size_t MostGroups = 12;
 
 // A figure of the report's: a scale, a summary, or RAND's health change.
-struct TMeasure {
-  std::string_view Name;  // as the output's column
-  bool Bounded;           // 0-100, with a floor and a ceiling
-  int Figure;             // its place in the record's figures, for a summary; -1 for a scale
+struct TStudyMeasure {
+  const TMeasure* Measure;
+  int Figure;  // its place in the record's figures
 };
 
 // Cronbach's alpha of a scale's items, over the respondents who answered
@@ -76,7 +76,7 @@ class TStudy {
   const TScoreOptions& Options() const { return options_; }
   bool Grouped() const { return grouped_; }
   bool Cases() const { return cases_; }
-  const std::vector<TMeasure>& Measures() const { return measures_; }
+  const std::vector<TStudyMeasure>& Measures() const { return measures_; }
   // The measures that are scales, the first of Measures().
   int Scales() const { return scales_; }
   const std::vector<TGroupStats>& Groups() const { return groups_; }
@@ -94,7 +94,7 @@ class TStudy {
 
   TScoreOptions options_;
   bool grouped_, cases_;
-  std::vector<TMeasure> measures_;
+  std::vector<TStudyMeasure> measures_;
   int scales_ = 0;
   std::vector<TGroupStats> groups_;
   std::array<TLineCount, LineKindCount> lines_;

@@ -1,5 +1,6 @@
 #include "scoring/record_figures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "scoring/item_names.h"
@@ -12,45 +13,58 @@
 
 namespace {
 
+// What a record's figures are made from, each worked out once.
+struct TScored {
+  TScaleScores Scales{};
+  TZScores Z{};
+  std::optional<TSf12Summaries> Sf12;
+  TRand36Scores Rand{};
+};
+
 template <class Score>
-void Add(TRecordFigures& figures, const std::optional<Score>& score, int decimals) {
-  figures.Scaled[static_cast<std::size_t>(figures.Count++)] =
-      score ? std::optional(ScaledRounded(*score, decimals)) : std::nullopt;
+std::optional<std::int64_t> Rounded(const std::optional<Score>& score, int decimals) {
+  return score ? std::optional(ScaledRounded(*score, decimals)) : std::nullopt;
 }
 
-TRecordFigures Rand36Figures(const TResponses& record, int decimals) {
-  TRecordFigures figures;
-  const TRand36Scores scales = ScoreRand36(record);
-  for (std::size_t k = 0; k < scales.size(); ++k) {
-    Add(figures, scales[k], decimals);
-    figures.Exact[k] = scales[k];
+std::optional<std::int64_t> Scaled(const TMeasure& measure, const TScored& scored, int decimals) {
+  const auto scale = static_cast<std::size_t>(measure.Scale);
+  switch (measure.Figure) {
+    case TFigure::Scale: return Rounded(scored.Scales[scale], decimals);
+    case TFigure::Pcs: return Rounded(PhysicalSummary(scored.Z), decimals);
+    case TFigure::Mcs: return Rounded(MentalSummary(scored.Z), decimals);
+    case TFigure::TScore:
+      return Rounded(scored.Z[scale] ? std::optional(NormTScore(*scored.Z[scale])) : std::nullopt, decimals);
+    case TFigure::Pcs12: return Rounded(scored.Sf12 ? std::optional(scored.Sf12->Pcs12) : std::nullopt, decimals);
+    case TFigure::Mcs12: return Rounded(scored.Sf12 ? std::optional(scored.Sf12->Mcs12) : std::nullopt, decimals);
+    case TFigure::RandScale: return Rounded(scored.Rand[scale], decimals);
+    case TFigure::None: break;
   }
-  for (int item = 1; item <= ItemCount; ++item) figures.ItemsMissing += ItemCode(record, item) == 0;
-  return figures;
+  return std::nullopt;
 }
 
 }  // namespace
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport) {
-  if (options.Method == TMethod::Rand36) return Rand36Figures(record, options.Decimals);
   TRecordFigures figures;
-  const TScaleScores scales = forReport ? ScoreRecord(record, figures.Recoded) : ScoreRecord(record);
-  for (const auto& scale : scales) Add(figures, scale, options.Decimals);
-  const TZScores z = ZScores(scales);
-  for (std::size_t k = 0; k < scales.size(); ++k) {
-    figures.Exact[k] = scales[k];
-    if (z[k]) figures.TScores[k] = 50 + 10 * z[k]->Approximate;
+  TScored scored;
+  if (options.Method == TMethod::Rand36) {
+    scored.Rand = ScoreRand36(record);
+    std::copy(scored.Rand.begin(), scored.Rand.end(), figures.Exact.begin());
+    for (int item = 1; item <= ItemCount; ++item) figures.ItemsMissing += ItemCode(record, item) == 0;
+  } else {
+    scored.Scales = forReport ? ScoreRecord(record, figures.Recoded) : ScoreRecord(record);
+    scored.Z = ZScores(scored.Scales);
+    for (std::size_t k = 0; k < scored.Scales.size(); ++k) {
+      figures.Exact[k] = scored.Scales[k];
+      if (scored.Z[k]) figures.TScores[k] = 50 + 10 * scored.Z[k]->Approximate;
+    }
+    if (options.Sf12) scored.Sf12 = Sf12Summaries(record);
+    figures.ItemsMissing = ItemsMissing(record);
   }
-  Add(figures, PhysicalSummary(z), options.Decimals);
-  Add(figures, MentalSummary(z), options.Decimals);
-  if (options.NormBased)
-    for (const auto& scale : z) Add(figures, scale ? std::optional(NormTScore(*scale)) : std::nullopt, options.Decimals);
-  if (options.Sf12) {
-    const auto summaries = Sf12Summaries(record);
-    Add(figures, summaries ? std::optional(summaries->Pcs12) : std::nullopt, options.Decimals);
-    Add(figures, summaries ? std::optional(summaries->Mcs12) : std::nullopt, options.Decimals);
-  }
-  figures.ItemsMissing = ItemsMissing(record);
+  const TFigureMeasures& measures = FigureMeasures(options);
+  for (std::size_t k = 0; k < static_cast<std::size_t>(measures.Count); ++k)
+    figures.Scaled[k] = Scaled(*measures.Of[k], scored, options.Decimals);
+  figures.Count = measures.Count;
   return figures;
 }
 

@@ -2,28 +2,28 @@
 // What a respondent's record gives for the columns the scores add: each
 // figure rounded to the decimals asked for, as an integer count of their
 // last place, or none where it cannot be computed.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "scoring/exact_score.h"
+#include "scoring/measures.h"
+#include "scoring/rand36_scales.h"
 #include "scoring/record_scores.h"
 #include "scoring/responses.h"
 #include "scoring/score_options.h"
 
-// The eight scales, PCS and MCS, the eight T-scores and the SF-12's two at
-// the most; RAND's nine.
-inline constexpr int MostFigures = 20;
-
+// The figures of MeasureTable that the options add, in its order.
 struct TRecordFigures {
   std::array<std::optional<std::int64_t>, MostFigures> Scaled;
   int Count = 0;
   int ItemsMissing = 0;
   // The scales before rounding, for a study's report: exact (the standard
   // eight, or RAND's nine), and the standard ones' T-scores.
-  std::array<std::optional<TScore>, 9> Exact;
-  std::array<std::optional<double>, 8> TScores;
+  std::array<std::optional<TScore>, std::max<std::size_t>(ScaleCount, Rand36Count)> Exact;
+  std::array<std::optional<double>, ScaleCount> TScores;
   TRecodedScales Recoded;  // the standard scales' items, where asked for
 };
 

@@ -10,7 +10,8 @@ struct TScoreColumn {
   std::string_view Label;  // an SPSS or Stata variable's label, which says which scoring made it
 };
 
-// In order: the standard scoring's eight scales, PCS and MCS, with
-// --norm-based the eight T-scores, with --sf12 PCS12 and MCS12; or RAND's
-// eight scales and health change; then items_missing and problems.
+// MeasureTable's columns that the options add, in order: the standard
+// scoring's eight scales, PCS and MCS, with --norm-based the eight T-scores,
+// with --sf12 PCS12 and MCS12; or RAND's eight scales and health change;
+// then items_missing and problems.
 std::vector<TScoreColumn> ScoreColumns(const TScoreOptions& options);
