@@ -1,7 +1,7 @@
 # What differs by system, each file named for its own: the arguments,
 # files and messages in UTF-8, the output written whole or not at all, and
 # the temporaries removed whatever ends the run.
-set(SF36_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/output_file.cpp ${CMAKE_CURRENT_LIST_DIR}/system.cpp)
+set(SF36_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/output_file.cpp)
 # ReadStat's reading of a file through our own descriptor or handle.
 set(SF36_STAT_IO_SOURCES ${CMAKE_CURRENT_LIST_DIR}/stat_file_io.cpp)
 if(WIN32)

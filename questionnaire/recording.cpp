@@ -5,7 +5,6 @@
 
 #include "app/form1.h"
 #include "platform/system.h"
-#include "platform/utf8_path.h"
 #include "questionnaire/respondent_code.h"
 #include "record/record_file.h"
 #include "record/record_time.h"
@@ -44,7 +43,10 @@ constexpr std::string_view KeptFileName = "sf36-unsaved.csv";
 std::string Now() { return RecordTime(std::time(nullptr)); }
 
 // The file's name alone, as the window shows it.
-std::string ShownName(const std::string& path) { return Utf8ToCp1251(Utf8OfPath(PathOfUtf8(path).filename())); }
+std::string ShownName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return Utf8ToCp1251(slash == std::string::npos ? path : path.substr(slash + 1));
+}
 
 constexpr WindowText Ellipsis = Ansi(u8"…");
 
@@ -151,7 +153,8 @@ void SaveBeforeClosing() {
   if (again.Failure == TRecordFailure::None)
     return ShowMessage(std::string(SavedOnClosing.View()) + Respondent() + ".");
   const std::string documents = DocumentsFolder();
-  const std::string kept = documents.empty() ? "" : Utf8OfPath(PathOfUtf8(documents) / KeptFileName);
+  const char separator = documents.find('\\') == std::string::npos ? '/' : '\\';
+  const std::string kept = documents.empty() ? "" : documents + separator + std::string(KeptFileName);
   if (!kept.empty() && AppendRecord(kept, Record).Failure == TRecordFailure::None)
     return ShowMessage(std::string(KeptInstead.View()) + ShownName(File) + ", " + Why(again) + ". " +
                        std::string(KeptIn.View()) + Utf8ToCp1251(kept) + std::string(MoveIt.View()));
