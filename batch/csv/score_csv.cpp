@@ -10,7 +10,7 @@
 
 #include "batch/csv/header_hint.h"
 #include "batch/csv/text_stream.h"
-#include "batch/exit_status.h"
+#include "batch/record_scorer.h"
 #include "csv/csv_line.h"
 #include "csv/dialect.h"
 #include "csv/figures_line.h"
@@ -18,7 +18,6 @@
 #include "header/cell_code.h"
 #include "header/header.h"
 #include "header/item_column.h"
-#include "header/problems.h"
 #include "report/study.h"
 #include "scoring/items.h"
 #include "scoring/score_columns.h"
@@ -37,18 +36,19 @@ struct TPlace {
 };
 
 struct TRun {
-  TScoreOptions Options;
+  TRun(std::string_view inputName, std::FILE* err, const TScoreOptions& options, const TReportFeed& report)
+      : Scorer({inputName, TCellText::FileEncoding, [this](std::string& message) { AppendPlace(message); },
+                "the problems column of its line"},
+               err, options, report) {}
+  TRun(const TRun&) = delete;
+  TRun& operator=(const TRun&) = delete;
+
+  TRecordScorer Scorer;
   THeadLayout Head;
   TDialect Dialect;
-  std::string_view InputName;
   TOutputText* Out = nullptr;
-  TProblemLog* Log = nullptr;
-  TReportFeed Report;
   int GroupColumn = -1;  // --by's column
-  std::string Group;     // its cell in the record being read
   std::int64_t LastLine = 0;
-  int Status = Clean;
-  bool Stopped = false;
 
   std::vector<std::string> Names;  // the header's, while it is read
   bool HeaderRead = false;
@@ -72,45 +72,16 @@ struct TRun {
   bool Ended = false;  // the record's end column not empty
   std::vector<TPlace> BlankLines;  // since the last record, written once another follows
   TLine Extra;
-  TResponses Record{};
-  std::vector<TInvalidCell> Invalid;
-  TRecordProblems Problems;
+  std::vector<TInvalidCell> Invalid;  // noted once the record is known to be whole
 
-  // Reused for every message: a file can hold problems by the hundred thousand.
-  std::string Message;
-
-  // In UTF-8, whatever the file's encoding: a problem that quotes the file
-  // is in the file's encoding, any other in UTF-8.
-  const std::string& Placed(std::string_view problem, bool quotesFile) {
-    Message.assign(InputName);
-    Message += ':';
-    Message += std::to_string(RecordLine);
-    Message += ": ";
+  // The record's line, and its row where a spreadsheet shows another number.
+  void AppendPlace(std::string& message) const {
+    message += ':';
+    message += std::to_string(RecordLine);
     if (RecordRow != RecordLine) {
-      Message += "row ";
-      Message += std::to_string(RecordRow);
-      Message += ": ";
+      message += ": row ";
+      message += std::to_string(RecordRow);
     }
-    if (quotesFile) [[unlikely]]
-      Message += Readable(problem);
-    else
-      Message += problem;
-    Message += '\n';
-    return Message;
-  }
-  void Stop(std::string_view problem) {
-    Log->Tell(Placed(problem, false));
-    Status = Unreadable;
-    Stopped = true;
-  }
-  // A problem of a line that is written out but not scored.
-  void NoteLine(std::string_view problem, bool quotesFile) {
-    if (Log->Counts()) Log->Tell(Placed(problem, quotesFile));
-    Status = Reported;
-  }
-  void Note(std::string_view problem) {
-    NoteLine(problem, true);
-    Problems.Add(problem);
   }
   void EndLine() {
     Line.Add(Dialect.LineEnd);
@@ -119,10 +90,7 @@ struct TRun {
   }
   // Only whole lines: a record that stops the run is left out.
   void WriteLines() {
-    if (!Out->Write(Line.View().substr(0, RecordStart))) {
-      Status = Unreadable;
-      Stopped = true;
-    }
+    if (!Out->Write(Line.View().substr(0, RecordStart))) Scorer.StopWriting();
     Line.Clear();
     RecordStart = 0;
   }
@@ -164,7 +132,8 @@ void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   const int column = run.Fields;
   const char c = size == 1 ? *static_cast<const char*>(data) : 0;
-  if (c < '1' || c > '9' || column == 0 || column >= run.Width || column == run.GroupColumn || run.Stopped) [[unlikely]]
+  if (c < '1' || c > '9' || column == 0 || column >= run.Width || column == run.GroupColumn ||
+      run.Scorer.Stopped()) [[unlikely]]
     return AddAnyField(run, data, size);
   const TItemColumn& item = run.Columns[column];
   if (c - '0' > item.LastCode) [[unlikely]]
@@ -176,7 +145,7 @@ void AddField(void* data, std::size_t size, void* context) {
 
 // Any field at all.
 [[gnu::noinline]] void AddAnyField(TRun& run, void* data, std::size_t size) {
-  if (run.Stopped) [[unlikely]]
+  if (run.Scorer.Stopped()) [[unlikely]]
     return;
   const std::string_view field(static_cast<const char*>(data), data ? size : 0);
   const int column = run.Fields++;
@@ -191,7 +160,7 @@ void AddField(void* data, std::size_t size, void* context) {
   }
   AddCell(run, run.Line, column, field);
   if (column == run.GroupColumn) [[unlikely]]
-    run.Group.assign(field);
+    run.Scorer.SetGroup(field);
   const TItemColumn& item = run.Columns[column];
   if (item.Slot) {
     const int code = CellCode(field, item.LastCode);
@@ -204,33 +173,31 @@ void AddField(void* data, std::size_t size, void* context) {
 // Header problems are reported with the names in UTF-8, and with a later
 // line that would do as the header, where there is one.
 void StopAtHeader(TRun& run, const THeader& header) {
-  run.Stop(header.Problems.front());
+  TRecordScorer& scorer = run.Scorer;
+  scorer.Stop(header.Problems.front());
   if (const TLaterHeader later =
-          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, run.Options);
+          LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, scorer.Options());
       later.Number > 0)
-    run.Stop("line " + std::to_string(later.Line) + " names the items: to take it as the header, give --header-line " +
-             std::to_string(later.Number));
-  for (std::size_t k = 1; k < header.Problems.size(); ++k) run.Stop(header.Problems[k]);
+    scorer.Stop("line " + std::to_string(later.Line) +
+                " names the items: to take it as the header, give --header-line " + std::to_string(later.Number));
+  for (std::size_t k = 1; k < header.Problems.size(); ++k) scorer.Stop(header.Problems[k]);
 }
 
 void ReadHeaderLine(TRun& run) {
   std::vector<std::string> names = run.Names;
   for (std::string& name : names) name = Readable(name);
-  const THeader header = ReadHeader(names, run.Options, true);
+  const THeader header = ReadHeader(names, run.Scorer.Options(), true);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
-  if (!run.Report.By.empty()) {
-    run.GroupColumn = GroupColumn(names, run.Report.By);
-    if (run.GroupColumn < 0) return run.Stop(NoGroupColumnProblem(run.Report.By));
-  }
+  if (!run.Scorer.FindGroupColumn(names, run.GroupColumn)) return;
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Replaced = header.Replaced;
   run.RecordEnd = header.RecordEnd;
-  const std::vector<TScoreColumn> added = ScoreColumns(run.Options);
+  const std::vector<TScoreColumn> added = ScoreColumns(run.Scorer.Options());
   run.Added = static_cast<int>(added.size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
   run.Line.Add(run.Head.Preamble);
-  run.Columns = ItemColumns(header, run.Record);
+  run.Columns = ItemColumns(header, run.Scorer.Record());
   const auto name = [&](std::size_t column) {
     if (column > 0) run.Line.Add(run.Dialect.Delimiter);
     AppendField(run.Line, run.Names[column], run.Dialect.Delimiter);
@@ -246,51 +213,36 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
-// False where the record's group is one too many: the run stops at it.
-[[gnu::noinline]] bool AddToStudy(TRun& run, const TRecordFigures& figures) {
-  std::uint64_t invalid = 0;
-  for (const TInvalidCell& cell : run.Invalid) invalid |= std::uint64_t{1} << run.Columns[cell.Column].Item;
-  const std::string group = Readable(run.Group);
-  if (run.Report.Study->AddRespondent(run.RecordLine, group, run.Record, invalid, figures)) return true;
-  run.Stop(TooManyGroupsProblem(run.Report.By, group));
-  return false;
-}
-
 void WriteRecord(TRun& run) {
+  TRecordScorer& scorer = run.Scorer;
   const int width = run.Width + run.Replaced + (run.RecordEnd ? 1 : 0);
   if (run.Fields == width && run.RecordEnd && !run.Ended) [[unlikely]] {
-    run.Note("the record's last column is empty: the row was cut short, not scored");
-    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::WrongWidth, run.RecordLine);
+    scorer.NotScored(run.RecordLine, "the record's last column is empty: the row was cut short, not scored");
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   } else if (run.Fields == width) {
     for (const TInvalidCell& cell : run.Invalid)
-      run.Note(InvalidCellProblem(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column].LastCode));
-    if (const std::string problem = RecordProblem(run.Record, run.Options); !problem.empty()) [[unlikely]]
-      run.Note(problem);
-    const TRecordFigures figures = RecordFigures(run.Record, run.Options, run.Report.Study != nullptr);
-    if (run.Report.Study) [[unlikely]]
-      if (!AddToStudy(run, figures)) return;
-    AppendFigures(run.Line, run.Dialect.Delimiter, figures, run.Options.Decimals, run.Dialect.Point);
+      scorer.Invalid(Trimmed(run.Names[cell.Column]), cell.Value, run.Columns[cell.Column]);
+    const TRecordFigures figures = scorer.Score();
+    if (!scorer.Count(run.RecordLine, figures)) [[unlikely]]
+      return;
+    AppendFigures(run.Line, run.Dialect.Delimiter, figures, scorer.Options().Decimals, run.Dialect.Point);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
-    run.Note(std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") + " where the header has " +
-             std::to_string(width) + ": not scored");
-    if (run.Report.Study) run.Report.Study->AddLine(TLineKind::WrongWidth, run.RecordLine);
+    scorer.NotScored(run.RecordLine, std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") +
+                                         " where the header has " + std::to_string(width) + ": not scored");
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
   run.Line.Add(run.Dialect.Delimiter);
-  AppendField(run.Line, run.Problems.Text(), run.Dialect.Delimiter);
+  AppendField(run.Line, scorer.Problems(), run.Dialect.Delimiter);
   run.Line.Add(run.Extra.View());
   // A record cut short before its end column still has the column, empty.
   if (run.RecordEnd && run.Fields <= run.Width + run.Replaced) run.Line.Add(run.Dialect.Delimiter);
   run.EndLine();
   run.Ended = false;
   run.Extra.Clear();
-  run.Problems.Clear();
   run.Invalid.clear();
-  run.Group.clear();
-  run.Record = {};
+  scorer.Clear();
 }
 
 // A record of empty cells only, as a spreadsheet writes an empty row: the
@@ -304,8 +256,7 @@ bool IsEmptyRecord(const TRun& run) {
 
 // A line of empty cells but the problem's, in place of a line not written.
 void WriteEmptyLine(TRun& run, std::string_view problem, TLineKind kind) {
-  run.NoteLine(problem, false);
-  if (run.Report.Study) run.Report.Study->AddLine(kind, run.RecordLine);
+  run.Scorer.NoteLine(run.RecordLine, problem, kind);
   run.Line.Add(static_cast<std::size_t>(run.Width - 1 + run.Added), run.Dialect.Delimiter);
   run.Line.Add(problem);
   if (run.RecordEnd) run.Line.Add(run.Dialect.Delimiter);
@@ -337,8 +288,7 @@ void ClearRecord(TRun& run) {
   run.Extra.Clear();
   run.Ended = false;
   run.Invalid.clear();
-  run.Group.clear();
-  run.Record = {};
+  run.Scorer.Clear();
 }
 
 // A blank line's cells are dropped: it is written, if at all, once another record follows.
@@ -371,7 +321,7 @@ void NextRecord(TRun& run, int terminator) {
 
 void EndRecord(int terminator, void* context) {
   TRun& run = *static_cast<TRun*>(context);
-  if (run.Stopped) return;
+  if (run.Scorer.Stopped()) return;
   // Line breaks outside records come one by one: CRLF is a CR, then a record of nothing ended by LF.
   const bool secondHalfOfCrLf = run.Fields == 0 && terminator == '\n' && run.LastEndedWithCr;
   run.LastEndedWithCr = terminator == '\r';
@@ -483,9 +433,10 @@ bool SkipLongLine(TInputText& input, bool more, TParser& parser, TRun& run, std:
 }
 
 void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
+  TRecordScorer& scorer = run.Scorer;
   bool parsed = parser.Parse(run.Head.FromHeader, run);
   std::string chunk;
-  while (more && parsed && !run.Stopped) {
+  while (more && parsed && !scorer.Stopped()) {
     if (run.HeaderRead && IsTooLong(run, parser.Pending())) [[unlikely]] {
       more = SkipLongLine(input, more, parser, run, chunk);
     } else {
@@ -494,15 +445,15 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
     }
     parsed = parser.Parse(chunk, run);
   }
-  if (run.Stopped) return;
-  if (!parsed) return run.Stop(MisplacedQuote);
-  if (input.Failed()) return run.Stop(std::string("cannot read: ") + std::strerror(errno));
-  if (!parser.Finish(run)) return run.Stop("a quoted field is not closed before the end of the input");
-  if (run.Stopped || run.HeaderRead) return;
-  if (run.Options.HeaderLine > 0)
-    run.Stop("no line " + std::to_string(run.Options.HeaderLine) + " to take as the header: the input ends before it");
+  if (scorer.Stopped()) return;
+  if (!parsed) return scorer.Stop(MisplacedQuote);
+  if (input.Failed()) return scorer.Stop(std::string("cannot read: ") + std::strerror(errno));
+  if (!parser.Finish(run)) return scorer.Stop("a quoted field is not closed before the end of the input");
+  if (scorer.Stopped() || run.HeaderRead) return;
+  if (const int line = scorer.Options().HeaderLine; line > 0)
+    scorer.Stop("no line " + std::to_string(line) + " to take as the header: the input ends before it");
   else
-    run.Stop("no header line: the input is empty or blank");
+    scorer.Stop("no header line: the input is empty or blank");
 }
 
 }  // namespace
@@ -510,12 +461,8 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
 int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
              const TScoreOptions& options, const TReportFeed& report, std::string_view first) {
   TInputText input(in, first);
-  TProblemLog log(err, options.AllProblems);
-  TRun run;
-  run.Options = options;
-  run.InputName = inputName;
-  run.Log = &log;
-  run.Report = report;
+  TRun run(inputName, err, options, report);
+  TRecordScorer& scorer = run.Scorer;
   bool more = false;
   const std::string head = ReadHead(input, options, run.Head, more);
   run.Dialect = run.Head.Dialect;
@@ -524,24 +471,23 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std:
   TOutputText output(out, input.Utf16());
   run.Out = &output;
   if (IsWorkbook(head)) {
-    run.Stop("a spreadsheet workbook, not CSV: save it as CSV");
-    return run.Status;
+    scorer.Stop("a spreadsheet workbook, not CSV: save it as CSV");
+    return scorer.Status();
   }
   const std::string named = "--header-line " + std::to_string(options.HeaderLine);
   if (run.Head.BlankHeader) {
-    run.Stop(named + " names a blank line");
-    return run.Status;
+    scorer.Stop(named + " names a blank line");
+    return scorer.Status();
   }
   if (more && !run.Head.Complete) {
-    run.Stop((options.HeaderLine > 0 ? "the line " + named + " names" : std::string("the header line")) +
-             " does not end within the first 16 MiB: a quote out of place?");
-    return run.Status;
+    scorer.Stop((options.HeaderLine > 0 ? "the line " + named + " names" : std::string("the header line")) +
+                " does not end within the first 16 MiB: a quote out of place?");
+    return scorer.Status();
   }
 
   TParser parser(run.Dialect.Delimiter);
   ParseAll(input, more, parser, run);
   run.WriteLines();
-  log.TellUntold(inputName, "the problems column of its line");
-  if (report.Study) report.Study->SetLinesRead(run.LastLine);
-  return run.Status;
+  scorer.End(run.LastLine);
+  return scorer.Status();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/exit_status.h"
+#include "batch/record_scorer.h"
 #include "batch/stat/stat_csv.h"
 #include "batch/stat/stat_dictionary.h"
 #include "batch/stat/stat_writer.h"
@@ -14,9 +15,7 @@
 #include "header/cell_code.h"
 #include "header/header.h"
 #include "header/item_column.h"
-#include "header/problems.h"
 #include "platform/stat_file_io.h"
-#include "report/study.h"
 #include "scoring/record_figures.h"
 #include "scoring/rounding.h"
 #include "scoring/score_columns.h"
@@ -29,11 +28,18 @@ namespace {
 enum class TPass { Survey, LongStrings, Write };
 
 struct TStatRun : TDictionaryContext {
+  TStatRun(const TStatOptions& options, TInputKind kind, std::string_view inputName, std::FILE* err)
+      : Options(options),
+        Kind(kind),
+        Scorer({inputName, TCellText::Utf8, [this](std::string& message) { AppendPlace(message); },
+                "the string variable problems of its case"},
+               err, options.Score, options.Report) {}
+  TStatRun(const TStatRun&) = delete;
+  TStatRun& operator=(const TStatRun&) = delete;
+
   TStatOptions Options;
-  TInputKind Kind = TInputKind::Spss;
-  std::string_view InputName;
-  TProblemLog* Log = nullptr;
-  int Status = Clean;
+  TInputKind Kind;
+  TRecordScorer Scorer;
   TPass Pass = TPass::Survey;
   bool HeaderRead = false;
   bool Unsaid = false;   // an old Stata file, its encoding not given: read as bytes, refused unless ASCII
@@ -48,43 +54,22 @@ struct TStatRun : TDictionaryContext {
   // The case being read, from 0, and how many were read whole.
   long Case = -1;
   long CasesDone = 0;
-  TResponses Record{};
   // The file's first variable, where it is no item, for the messages; its
   // text is made only for a message.
   bool FirstShown = false;
   readstat_value_t First{};
   std::string FirstText;
-  TRecordProblems Problems;
   std::size_t ProblemsWidth = 0;
-  // For the report: which items had invalid values, and --by's variable and its value in the case.
-  std::uint64_t InvalidItems = 0;
-  int GroupColumn = -1;
-  std::string Group;
+  int GroupColumn = -1;  // --by's variable
 
-  std::string Placed(std::string_view problem) const {
-    std::string message(InputName);
-    if (Case >= 0) {
-      message += ": case " + std::to_string(Case + 1);
-      if (FirstShown) {
-        const std::string& name = Dictionary.Variables.front().Name;
-        message += " (" + name + " " + QuotedCell(FirstValueText(), "", name) + ")";
-      }
+  // The case, and the first variable's value in it; nothing before the cases.
+  void AppendPlace(std::string& message) const {
+    if (Case < 0) return;
+    message += ": case " + std::to_string(Case + 1);
+    if (FirstShown) {
+      const std::string& name = Dictionary.Variables.front().Name;
+      message += " (" + name + " " + QuotedCell(FirstValueText(), "", name) + ")";
     }
-    message += ": ";
-    message += problem;
-    message += '\n';
-    return message;
-  }
-  void Stop(std::string_view problem) {
-    Log->Tell(Placed(problem));
-    Status = Unreadable;
-  }
-  // Told as the cases are written, not while they are surveyed.
-  void Note(std::string_view problem) {
-    Problems.Add(problem);
-    if (Pass != TPass::Write) return;
-    if (Log->Counts()) Log->Tell(Placed(problem));
-    Status = Reported;
   }
   std::string FirstValueText() const;
 };
@@ -129,20 +114,14 @@ std::string Unwritable(const TStatDictionary& dictionary) {
 
 // Which variable holds which item, once the variables are all known.
 bool ReadItemColumns(TStatRun& run) {
-  if (run.HeaderRead) return run.Status != Unreadable;
+  if (run.HeaderRead) return run.Scorer.Status() != Unreadable;
   run.HeaderRead = true;
   std::vector<std::string> names;
   for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
   const THeader header = ReadHeader(names, run.Options.Score);
-  for (const std::string& problem : header.Problems) run.Stop(problem);
-  run.Columns = ItemColumns(header, run.Record);
-  if (header.Problems.empty() && !run.Options.Report.By.empty()) {
-    run.GroupColumn = GroupColumn(names, run.Options.Report.By);
-    if (run.GroupColumn < 0) {
-      run.Stop(NoGroupColumnProblem(run.Options.Report.By));
-      return false;
-    }
-  }
+  for (const std::string& problem : header.Problems) run.Scorer.Stop(problem);
+  run.Columns = ItemColumns(header, run.Scorer.Record());
+  if (header.Problems.empty() && !run.Scorer.FindGroupColumn(names, run.GroupColumn)) return false;
   for (std::size_t column = 0; column < run.Columns.size(); ++column)
     run.Columns[column].Declared = !run.Dictionary.Variables[column].Missing.empty();
   return header.Problems.empty();
@@ -174,8 +153,7 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
       shown = ShortestNumber(number);
   }
   if (code == InvalidCell) {
-    run.InvalidItems |= std::uint64_t{1} << item.Item;
-    run.Note(InvalidCellProblem(readstat_variable_get_name(variable), shown, item.LastCode));
+    run.Scorer.Invalid(readstat_variable_get_name(variable), shown, item);
     code = 0;
   }
   *item.Slot = static_cast<Code>(code);
@@ -240,7 +218,7 @@ readstat_error_t WriteScores(TStatRun& run, const TRecordFigures& figures, const
 // The problems' cell: within a Stata string's 2045 bytes, cut at a
 // character where longer (the messages hold them all).
 std::string ProblemsCell(const TStatRun& run) {
-  std::string cell = run.Problems.Text();
+  std::string cell = run.Scorer.Problems();
   if (run.Kind != TInputKind::Stata || cell.size() <= MostStataString) return cell;
   std::size_t end = MostStataString - 3;
   while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) --end;
@@ -248,26 +226,22 @@ std::string ProblemsCell(const TStatRun& run) {
 }
 
 int EndCase(TStatRun& run) {
-  if (const std::string problem = RecordProblem(run.Record, run.Options.Score); !problem.empty()) run.Note(problem);
-  const std::string problems = ProblemsCell(run);
+  TRecordScorer& scorer = run.Scorer;
   int result = READSTAT_HANDLER_OK;
   if (run.Pass == TPass::Survey) {
-    run.ProblemsWidth = std::max(run.ProblemsWidth, problems.size());
+    scorer.NoteRecordProblem();
+    run.ProblemsWidth = std::max(run.ProblemsWidth, ProblemsCell(run).size());
     run.Dictionary.Rows = run.Case + 1;
   } else {
-    const TRecordFigures figures = RecordFigures(run.Record, run.Options.Score, run.Options.Report.Study != nullptr);
-    if (TStudy* study = run.Options.Report.Study;
-        study && !study->AddRespondent(run.Case + 1, run.Group, run.Record, run.InvalidItems, figures)) {
-      run.Stop(TooManyGroupsProblem(run.Options.Report.By, run.Group));
+    const TRecordFigures figures = scorer.Score();
+    if (!scorer.Count(run.Case + 1, figures)) {
       result = READSTAT_HANDLER_ABORT;
-    } else if (const readstat_error_t error = WriteScores(run, figures, problems); error != READSTAT_OK) {
+    } else if (const readstat_error_t error = WriteScores(run, figures, ProblemsCell(run)); error != READSTAT_OK) {
       run.Failure = ErrorText(error, run.Said);
       result = READSTAT_HANDLER_ABORT;
     }
   }
-  run.Problems.Clear();
-  run.InvalidItems = 0;
-  run.Record = {};
+  scorer.Clear();
   ++run.CasesDone;
   return result;
 }
@@ -279,7 +253,7 @@ int OnVariable(int, readstat_variable_t* variable, const char* labels, void* con
     TStatVariable kept;
     std::string problem;
     if (!ReadVariable(variable, labels, run.Kind, kept, problem)) {
-      run.Stop(problem);
+      run.Scorer.Stop(problem);
       return READSTAT_HANDLER_ABORT;
     }
     run.Dictionary.Variables.push_back(std::move(kept));
@@ -320,7 +294,7 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
     kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
     run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
-  if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Group = ValueText(value);
+  if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Scorer.SetGroup(ValueText(value));
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
   } else if (index == 0) {
@@ -357,13 +331,14 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
     readstat_set_file_character_encoding(parser, run.Options.Encoding.c_str());
   else if (run.Unsaid)
     readstat_set_handler_character_encoding(parser, nullptr);
+  run.Scorer.TellProblems(run.Pass == TPass::Write);
   run.Case = -1;
   run.CasesDone = 0;
   void* context = static_cast<TDictionaryContext*>(&run);
   const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
                                                               : readstat_parse_dta(parser, path.c_str(), context);
   readstat_parser_free(parser);
-  if (run.NoMemoryFor) run.Stop(std::string("not enough memory for ") + run.NoMemoryFor);
+  if (run.NoMemoryFor) run.Scorer.Stop(std::string("not enough memory for ") + run.NoMemoryFor);
   return error;
 }
 
@@ -372,96 +347,112 @@ void StopUnread(TStatRun& run, readstat_error_t error) {
   // The case it stopped in, where it had come to the cases.
   run.Case = run.Case >= 0 ? run.CasesDone : -1;
   run.FirstShown = false;
-  run.Stop("cannot be read: " + ErrorText(error, run.Said));
+  run.Scorer.Stop("cannot be read: " + ErrorText(error, run.Said));
+}
+
+// The first pass, and what it finds that the cases cannot be scored
+// without: false where the run stops.
+bool Survey(TStatRun& run, const std::string& path, std::string_view first) {
+  TRecordScorer& scorer = run.Scorer;
+  const readstat_error_t read = Parse(run, path);
+  if (scorer.Status() == Unreadable) return false;
+  const long reached = run.Case;
+  run.Case = -1;
+  if (run.Unsaid && !AllAscii(run)) {
+    scorer.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
+                " holds text that is not ASCII and does not say its encoding: give it with --encoding "
+                "(CP1251 for Russian Windows, for one)");
+    return false;
+  }
+  if (const std::string problem = Unwritable(run.Dictionary); !problem.empty()) {
+    scorer.Stop("cannot be read: " + problem);
+    return false;
+  }
+  if (read != READSTAT_OK) {
+    run.Case = reached;
+    StopUnread(run, read);
+    return false;
+  }
+  if (!ReadItemColumns(run)) return false;
+  if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
+    scorer.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) +
+                " cases and holds " + std::to_string(run.Dictionary.Rows));
+    return false;
+  }
+  return true;
+}
+
+// A Stata file's long strings, where it has any, read in a pass of their
+// own: false where the run stops.
+bool CollectLongStrings(TStatRun& run, const std::string& path) {
+  bool longStrings = false;
+  for (std::size_t k = 0; k < run.Writer.Input.size(); ++k) longStrings = longStrings || IsLongString(run.Writer, k);
+  if (!longStrings) return true;
+  run.Pass = TPass::LongStrings;
+  const readstat_error_t collected = Parse(run, path);
+  if (run.Scorer.Status() == Unreadable) return false;
+  if (collected != READSTAT_OK) {
+    StopUnread(run, collected);
+    return false;
+  }
+  return true;
+}
+
+// The output begun: with --format csv its names' line, else the file
+// declared and its cases begun. False where the run stops.
+bool BeginOutput(TStatRun& run, const std::string& path, TOutputStream& out) {
+  run.Out = &out;
+  if (run.Options.Csv) {
+    for (const TStatVariable& variable : run.Dictionary.Variables)
+      AppendCsvText(run.Line, variable.Name, run.Line.Size() == 0);
+    for (const TScoreColumn& column : ScoreColumns(run.Options.Score)) AppendCsvText(run.Line, column.Name, false);
+    return WriteCsvLine(run);
+  }
+  DeclareOutput(run.Writer, run.Dictionary, run.Kind, run.Options.Score, run.ProblemsWidth, out);
+  if (!CollectLongStrings(run, path)) return false;
+  if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
+    run.Scorer.Stop("cannot be written: " + failure);
+    return false;
+  }
+  return true;
+}
+
+// The last pass: each case written as it is read, then the output ended.
+int WriteCases(TStatRun& run, const std::string& path, TOutputStream& out) {
+  TRecordScorer& scorer = run.Scorer;
+  run.Pass = TPass::Write;
+  const readstat_error_t again = Parse(run, path);
+  scorer.End(run.Dictionary.Rows);
+  // Why a write failed the caller tells, from `out`.
+  if (out.Failed()) return Unreadable;
+  if (!run.Failure.empty()) {
+    scorer.Stop("cannot be written: " + run.Failure);
+    return Unreadable;
+  }
+  if (scorer.Status() == Unreadable) return Unreadable;
+  if (again != READSTAT_OK) {
+    StopUnread(run, again);
+    return Unreadable;
+  }
+  if (run.Options.Csv) return scorer.Status();
+  if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
+    if (out.Failed()) return Unreadable;
+    run.Case = -1;
+    scorer.Stop("cannot be written: " + ErrorText(end, run.Said));
+    return Unreadable;
+  }
+  return scorer.Status();
 }
 
 }  // namespace
 
 int ScoreStatFile(const std::string& path, TInputKind kind, std::string_view first, std::string_view inputName,
                   TOutputStream& out, std::FILE* err, const TStatOptions& options) {
-  TProblemLog log(err, options.Score.AllProblems);
-  TStatRun run;
-  run.Options = options;
-  run.Kind = kind;
-  run.InputName = inputName;
-  run.Log = &log;
+  TStatRun run(options, kind, inputName, err);
   run.Unsaid = kind == TInputKind::Stata && StataFormatOf(first) < 118 && options.Encoding.empty();
-
-  // First pass: what the file declares, how many cases it holds, how wide
-  // its strings and the problems are once in UTF-8. (A Stata file with long
-  // strings is read once more in between, for them.)
-  const readstat_error_t read = Parse(run, path);
-  if (run.Status == Unreadable) return run.Status;
-  const long reached = run.Case;
-  run.Case = -1;
-  if (run.Unsaid && !AllAscii(run)) {
-    run.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
-             " holds text that is not ASCII and does not say its encoding: give it with --encoding "
-             "(CP1251 for Russian Windows, for one)");
-    return run.Status;
-  }
-  if (const std::string problem = Unwritable(run.Dictionary); !problem.empty()) {
-    run.Stop("cannot be read: " + problem);
-    return run.Status;
-  }
-  if (read != READSTAT_OK) {
-    run.Case = reached;
-    StopUnread(run, read);
-    return run.Status;
-  }
-  if (!ReadItemColumns(run)) return run.Status;
-  if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
-    run.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) + " cases and holds " +
-             std::to_string(run.Dictionary.Rows));
-    return run.Status;
-  }
-
-  // Second pass: the same cases, written as they are read.
-  run.Out = &out;
-  if (options.Csv) {
-    for (const TStatVariable& variable : run.Dictionary.Variables)
-      AppendCsvText(run.Line, variable.Name, run.Line.Size() == 0);
-    for (const TScoreColumn& column : ScoreColumns(options.Score)) AppendCsvText(run.Line, column.Name, false);
-    if (!WriteCsvLine(run)) return Unreadable;
-  } else {
-    DeclareOutput(run.Writer, run.Dictionary, kind, options.Score, run.ProblemsWidth, out);
-    bool longStrings = false;
-    for (std::size_t k = 0; k < run.Writer.Input.size(); ++k) longStrings = longStrings || IsLongString(run.Writer, k);
-    if (longStrings) {
-      run.Pass = TPass::LongStrings;
-      const readstat_error_t collected = Parse(run, path);
-      if (run.Status == Unreadable) return Unreadable;
-      if (collected != READSTAT_OK) {
-        StopUnread(run, collected);
-        return Unreadable;
-      }
-    }
-    if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
-      run.Stop("cannot be written: " + failure);
-      return run.Status;
-    }
-  }
-  run.Pass = TPass::Write;
-  const readstat_error_t again = Parse(run, path);
-  log.TellUntold(inputName, "the string variable problems of its case");
-  if (TStudy* study = options.Report.Study) study->SetLinesRead(run.Dictionary.Rows);
-  // Why a write failed the caller tells, from `out`.
-  if (out.Failed()) return Unreadable;
-  if (!run.Failure.empty()) {
-    run.Stop("cannot be written: " + run.Failure);
-    return Unreadable;
-  }
-  if (run.Status == Unreadable) return Unreadable;
-  if (again != READSTAT_OK) {
-    StopUnread(run, again);
-    return Unreadable;
-  }
-  if (options.Csv) return run.Status;
-  if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
-    if (out.Failed()) return Unreadable;
-    run.Case = -1;
-    run.Stop("cannot be written: " + ErrorText(end, run.Said));
-    return Unreadable;
-  }
-  return run.Status;
+  // First the survey: what the file declares, how many cases it holds, how
+  // wide its strings and the problems are once in UTF-8. Then the same
+  // cases, written as they are read.
+  if (!Survey(run, path, first) || !BeginOutput(run, path, out)) return Unreadable;
+  return WriteCases(run, path, out);
 }
