@@ -10,32 +10,6 @@
 #include "scoring/sf12_summaries.h"
 #include "text/text.h"
 
-void TAlpha::Add(const int* values) {
-  std::int64_t total = 0;
-  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) {
-    sum_[k] += values[k];
-    squares_[k] += std::int64_t{values[k]} * values[k];
-    total += values[k];
-  }
-  ++count_;
-  totalSum_ += total;
-  totalSquares_ += total * total;
-}
-
-std::optional<double> TAlpha::Value() const {
-  if (count_ < 2) return std::nullopt;
-  // n (n - 1) times each variance, in whole numbers.
-  const auto spread = [&](std::int64_t sum, std::int64_t squares) {
-    return static_cast<double>(count_) * static_cast<double>(squares) - static_cast<double>(sum) * static_cast<double>(sum);
-  };
-  const double total = spread(totalSum_, totalSquares_);
-  if (total == 0) return std::nullopt;
-  double items = 0;
-  for (std::size_t k = 0; k < static_cast<std::size_t>(items_); ++k) items += spread(sum_[k], squares_[k]);
-  const double k = items_;
-  return k / (k - 1) * (1 - items / total);
-}
-
 TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
     : options_(options), grouped_(grouped), cases_(cases) {
   const TFigureMeasures& figures = FigureMeasures(options);
@@ -60,15 +34,8 @@ TGroupStats* TStudy::GroupOf(std::string_view group) {
   stats.Name = std::string(group);
   stats.Unnamed = group.empty();
   stats.Measures.resize(measures_.size());
-  if (options_.Method == TMethod::Sf36) {
-    stats.TScores.assign(::ScaleCount, TMoments(50));
-    TRecodedScales recoded;
-    ScoreRecord(TResponses{}, recoded);
-    for (const TRecodedScale& scale : recoded) stats.Alphas.emplace_back(scale.Items);
-  } else {
-    for (int scale = 0; scale < Rand36Count; ++scale)
-      if (Rand36Items(scale).size() > 1) stats.Alphas.emplace_back(static_cast<int>(Rand36Items(scale).size()));
-  }
+  if (options_.Method == TMethod::Sf36) stats.TScores.assign(::ScaleCount, TMoments(50));
+  stats.Alphas = ScaleAlphas(options_.Method);
   return &stats;
 }
 
@@ -111,32 +78,10 @@ bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TRes
       add(k, figure ? std::optional(static_cast<double>(*figure) / unit) : std::nullopt);
     }
   }
-  if (options_.Method == TMethod::Rand36) {
-    std::size_t alpha = 0;
-    for (int scale = 0; scale < Rand36Count; ++scale) {
-      const std::span<const int> items = Rand36Items(scale);
-      if (items.size() < 2) continue;
-      std::array<int, 10> values{};
-      bool whole = true;
-      for (std::size_t k = 0; k < items.size(); ++k) {
-        const Code code = codes[static_cast<std::size_t>(items[k] - 1)];
-        whole = whole && code != 0;
-        if (code != 0) values[k] = Rand36Recoded(items[k], code);
-      }
-      if (whole) stats.Alphas[alpha].Add(values.data());
-      ++alpha;
-    }
-  } else {
+  if (options_.Method == TMethod::Sf36)
     for (std::size_t k = 0; k < figures.TScores.size(); ++k)
       if (figures.TScores[k]) stats.TScores[k].Add(*figures.TScores[k]);
-    const TRecodedScales& recoded = figures.Recoded;
-    for (std::size_t k = 0; k < recoded.size(); ++k) {
-      const TRecodedScale& scale = recoded[k];
-      bool whole = true;
-      for (int item = 0; item < scale.Items; ++item) whole = whole && scale.Hundredths[static_cast<std::size_t>(item)] >= 0;
-      if (whole) stats.Alphas[k].Add(scale.Hundredths.data());
-    }
-  }
+  AddToAlphas(stats.Alphas, options_.Method, record, figures.Recoded);
   scored_ += scored;
   return true;
 }

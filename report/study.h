@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/value_counts.h"
+#include "scoring/cronbach_alpha.h"
 #include "scoring/measures.h"
 #include "scoring/record_figures.h"
 #include "scoring/responses.h"
@@ -25,23 +26,6 @@ inline constexpr std::size_t MostGroups = 12;
 struct TStudyMeasure {
   const TMeasure* Measure;
   int Figure;  // its place in the record's figures
-};
-
-// Cronbach's alpha of a scale's items, over the respondents who answered
-// all of them: whole-number sums of the recoded values, exact.
-class TAlpha {
- public:
-  explicit TAlpha(int items = 0) : items_(items) {}
-  void Add(const int* values);
-  int Items() const { return items_; }
-  std::int64_t Count() const { return count_; }
-  std::optional<double> Value() const;
-
- private:
-  int items_;
-  std::int64_t count_ = 0;
-  std::array<std::int64_t, 10> sum_{}, squares_{};
-  std::int64_t totalSum_ = 0, totalSquares_ = 0;
 };
 
 struct TGroupStats {
