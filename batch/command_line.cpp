@@ -1,5 +1,8 @@
 #include "batch/command_line.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "scoring/rounding.h"
 
 const char* const Usage =
@@ -40,6 +43,21 @@ const char* const Usage =
     "                 the most)\n"
     "  --language ru | en\n"
     "                 the report's language (default: Russian where the locale is)\n"
+    "  --id COLUMN    the respondent's column: a respondent's first interview is\n"
+    "                 the baseline, each later one a follow-up\n"
+    "  --visit COLUMN the column that orders a respondent's interviews: dates\n"
+    "                 (yyyy-mm-dd or dd.mm.yyyy, a time optional), numbers, or\n"
+    "                 labels (default: the file's order; a record's started)\n"
+    "  --visit-order A,B,...\n"
+    "                 the order of visit labels, every one named\n"
+    "  --changes FILE also write each follow-up's change since the baseline to\n"
+    "                 FILE, of the output's kind, whole or not at all\n"
+    "  --mcid POINTS | NAME=POINTS,...\n"
+    "                 the minimal important change, of every measure or of some\n"
+    "                 (default: half the SD of every respondent's baseline)\n"
+    "  --reliability NAME=R,...\n"
+    "                 r of the reliable change index, 0 < r < 1 (default: the\n"
+    "                 scale's Cronbach's alpha at baseline)\n"
     "  --all-problems every problem of a cell or line to standard error (by\n"
     "                 default the first 100, then how many more; all of them\n"
     "                 are in the problems column whatever is given)\n"
@@ -60,6 +78,44 @@ bool ReadNumber(const std::string& text, int most, int& number) {
 }
 
 constexpr int MostHeaderLine = 1000;
+
+// A number with either decimal mark, nothing else.
+bool ReadReal(std::string text, double& value) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+      std::count(text.begin(), text.end(), '.') > 1 || text == ".")
+    return false;
+  value = std::strtod(text.c_str(), nullptr);
+  return true;
+}
+
+std::vector<std::string> Split(std::string_view text, char at) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(at, start);
+    parts.emplace_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// NAME=VALUE,...: each value as `valid` takes it; the problem, or empty.
+std::string ReadNamed(std::string_view option, const std::string& text, bool (*valid)(double),
+                      std::string_view takes, std::vector<std::pair<std::string, double>>& named) {
+  for (const std::string& part : Split(text, ',')) {
+    const std::size_t equals = part.find('=');
+    double value = 0;
+    if (equals == std::string::npos || equals == 0 || !ReadReal(part.substr(equals + 1), value) || !valid(value))
+      return std::string(option) + " takes " + std::string(takes) + ": not \"" + part + "\"";
+    named.emplace_back(part.substr(0, equals), value);
+  }
+  return "";
+}
+
+bool Positive(double value) { return value > 0; }
+bool WithinZeroAndOne(double value) { return value > 0 && value < 1; }
+
+constexpr std::string_view McidTakes = "a positive number of points, or NAME=POINTS,... (PF=10,PCS=3)";
 
 // "--name VALUE" or "--name=VALUE" at `i`, which then stands on the value.
 bool TakesValue(std::string_view name, const std::vector<std::string>& arguments, std::size_t& i,
@@ -122,6 +178,29 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--language", arguments, i, value)) {
       if (value != "ru" && value != "en") line.Error = "--language takes ru or en";
       else line.Language = value;
+    } else if (TakesValue("--id", arguments, i, value)) {
+      if (value.empty()) line.Error = "--id takes the name of a column";
+      else line.Id = value;
+    } else if (TakesValue("--visit-order", arguments, i, value)) {
+      line.VisitOrder = Split(value, ',');
+      if (std::any_of(line.VisitOrder.begin(), line.VisitOrder.end(), [](const std::string& l) { return l.empty(); }))
+        line.Error = "--visit-order takes the visit labels in order, A,B,...: not \"" + value + "\"";
+    } else if (TakesValue("--visit", arguments, i, value)) {
+      if (value.empty()) line.Error = "--visit takes the name of a column";
+      else line.Visit = value;
+    } else if (TakesValue("--changes", arguments, i, value)) {
+      if (value.empty()) line.Error = "--changes takes a file name";
+      else line.Changes = value;
+    } else if (TakesValue("--mcid", arguments, i, value)) {
+      if (double all = 0; ReadReal(value, all)) {
+        if (all > 0) line.Thresholds.McidAll = all;
+        else line.Error = "--mcid takes " + std::string(McidTakes) + ": not \"" + value + "\"";
+      } else {
+        line.Error = ReadNamed("--mcid", value, Positive, McidTakes, line.Thresholds.Mcid);
+      }
+    } else if (TakesValue("--reliability", arguments, i, value)) {
+      line.Error = ReadNamed("--reliability", value, WithinZeroAndOne, "NAME=R,... with 0 < R < 1 (PF=0.93)",
+                             line.Thresholds.Reliability);
     } else if (a == "-o") {
       if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
       else line.Output = arguments[++i];
@@ -136,9 +215,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
     line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  if (line.Error.empty() && line.Id.empty()) {
+    const std::pair<bool, const char*> needsId[] = {
+        {!line.Visit.empty(), "--visit"}, {!line.VisitOrder.empty(), "--visit-order"},
+        {!line.Changes.empty(), "--changes"}, {line.Thresholds.McidAll || !line.Thresholds.Mcid.empty(), "--mcid"},
+        {!line.Thresholds.Reliability.empty(), "--reliability"}};
+    for (const auto& [given, name] : needsId)
+      if (given && line.Error.empty()) line.Error = std::string(name) + " goes with --id COLUMN, the respondent's column";
+  }
   // RAND defines no norm-based scores and no summaries.
   if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
     line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +
                  " goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries";
+  if (line.Error.empty()) line.Error = ThresholdProblem(line.Thresholds, line.Score);
   return line;
 }

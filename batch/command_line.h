@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "change/visit_study.h"
 #include "scoring/score_options.h"
 
 struct TCommandLine {
@@ -14,6 +15,11 @@ struct TCommandLine {
   std::string Report;        // --report's file; empty for none
   std::string By;            // --by's column; empty for none
   std::string Language;      // --language's "ru" or "en"; empty to follow the user's
+  std::string Id;            // --id's column; empty for none
+  std::string Visit;         // --visit's column; empty for the file's order (or a record's started)
+  std::vector<std::string> VisitOrder;  // --visit-order's labels, in order
+  std::string Changes;       // --changes's file; empty for none
+  TThresholdOptions Thresholds;
   bool Help = false;
   bool Version = false;
   std::string Error;         // set when the arguments make no sense

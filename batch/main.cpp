@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "batch/changes_csv.h"
 #include "batch/command_line.h"
 #include "batch/csv/score_csv.h"
 #include "batch/exit_status.h"
@@ -16,6 +17,7 @@
 #include "platform/system.h"
 #include "report/report_html.h"
 #include "report/study.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -24,21 +26,22 @@ int Fail(const std::string& message) {
   return Unreadable;
 }
 
-int ScoreTo(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report) {
+int ScoreTo(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
+            TDialect& dialect) {
   if (input.Kind == TInputKind::Csv)
-    return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, report, input.First);
+    return ScoreCsv(input.Stream, input.Name, out, stderr, line.Score, report, input.First, &dialect);
   std::string problem;
   const int status = ScoreStatInput(input, line, out, report, problem);
   return problem.empty() ? status : Fail(problem);
 }
 
-// The run's files: -o's and the report's, each written whole beside its
-// path and given its name only once both are whole.
+// The run's files: -o's, the report's and the changes', each written whole
+// beside its path and given its name only once all are whole.
 struct TOutputs {
-  TOutputFile Scores, Report;
+  TOutputFile Scores, Report, Changes;
   std::FILE* Discarded = nullptr;  // -o's null device
   ~TOutputs() {
-    for (TOutputFile* file : {&Scores, &Report})
+    for (TOutputFile* file : {&Scores, &Report, &Changes})
       if (!file->TemporaryPath.empty()) DiscardOutputFile(*file);
     if (Discarded) std::fclose(Discarded);
   }
@@ -48,14 +51,37 @@ struct TOutputs {
   }
 };
 
-// What can be checked before any output is: the report's place.
-std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs& outputs) {
-  if (!input.Path.empty() && SameFile(line.Report, input.Path))
-    return "--report " + line.Report + " is the input: it would be overwritten";
-  // The same name, or another name of the same file.
-  if (line.Report == line.Output || (!line.Output.empty() && SameFile(line.Report, line.Output)))
-    return "--report " + line.Report + " is -o's file too: give each its own";
-  return OpenOutputFile(outputs.Report, line.Report);
+// The same name, or another name of the same file.
+bool SameOutput(const std::string& a, const std::string& b) { return !b.empty() && (a == b || SameFile(a, b)); }
+
+// What can be checked before any output is: the place of a file beside
+// the scores (`option`'s), which neither the input nor an earlier one is.
+std::string CheckBeside(const TInput& input, const TCommandLine& line, const std::string& option,
+                        const std::string& path, TOutputFile& file) {
+  if (!input.Path.empty() && SameFile(path, input.Path))
+    return option + " " + path + " is the input: it would be overwritten";
+  if (SameOutput(path, line.Output)) return option + " " + path + " is -o's file too: give each its own";
+  if (&path == &line.Changes && SameOutput(path, line.Report))
+    return option + " " + path + " is --report's file too: give each its own";
+  return OpenOutputFile(file, path);
+}
+
+// The visits put in order and paired, and their changes written: false
+// where the run stops, told why.
+bool WriteChanges(TVisitStudy& visits, const TInput& input, const TDialect& dialect, TOutputs& outputs,
+                  int& status) {
+  const std::string problem =
+      visits.Finish(input.Kind == TInputKind::Csv ? Readable : [](std::string_view text) { return std::string(text); });
+  if (!problem.empty()) {
+    status = Fail(problem);
+    return false;
+  }
+  if (!outputs.Changes.Stream) return true;
+  TOutputStream changes(outputs.Changes.Stream);
+  // SPSS and Stata input: CSV as --format csv writes it.
+  if (WriteChangesCsv(visits, input.Kind == TInputKind::Csv ? dialect : TDialect{}, changes)) return true;
+  status = outputs.Failed(outputs.Changes.Path, changes.Error());
+  return false;
 }
 
 std::string Today() {
@@ -74,8 +100,18 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   TOutputs outputs;
   std::unique_ptr<TStudy> study;
   if (!line.Report.empty()) {
-    if (const std::string problem = CheckReport(input, line, outputs); !problem.empty()) return Fail(problem);
+    if (const std::string problem = CheckBeside(input, line, "--report", line.Report, outputs.Report);
+        !problem.empty())
+      return Fail(problem);
     study = std::make_unique<TStudy>(line.Score, !line.By.empty(), input.Kind != TInputKind::Csv);
+  }
+  std::unique_ptr<TVisitStudy> visits;
+  if (!line.Id.empty()) {
+    if (!line.Changes.empty())
+      if (const std::string problem = CheckBeside(input, line, "--changes", line.Changes, outputs.Changes);
+          !problem.empty())
+        return Fail(problem);
+    visits = std::make_unique<TVisitStudy>(line.Score, !line.Visit.empty(), line.VisitOrder, line.Thresholds);
   }
   std::FILE* stream = stdout;
   if (!line.Output.empty() && IsNullDevice(line.Output)) {
@@ -87,23 +123,27 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
     stream = outputs.Scores.Stream;
   }
   TOutputStream out(stream);
-  const int status = ScoreTo(input, line, out, {study.get(), line.By});
+  TDialect dialect;
+  int status = ScoreTo(input, line, out, {study.get(), line.By, visits.get(), line.Id, line.Visit}, dialect);
   const std::string scoresPath = stream == stdout ? "" : line.Output;
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
+  if (visits && !WriteChanges(*visits, input, dialect, outputs, status)) return status;
   if (study) {
     TOutputStream report(outputs.Report.Stream);
     report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
-  // Both whole before either takes its name.
-  for (auto [file, path] : {std::pair{&outputs.Scores, &line.Output}, std::pair{&outputs.Report, &line.Report}})
+  // All whole before any takes its name.
+  const std::pair<TOutputFile*, const std::string*> files[] = {
+      {&outputs.Scores, &line.Output}, {&outputs.Report, &line.Report}, {&outputs.Changes, &line.Changes}};
+  for (auto [file, path] : files)
     if (file->Stream && !FinishOutputFile(*file)) {
       file->TemporaryPath.clear();
       return outputs.Failed(*path, errno);
     }
-  for (auto [file, path] : {std::pair{&outputs.Scores, &line.Output}, std::pair{&outputs.Report, &line.Report}}) {
+  for (auto [file, path] : files) {
     if (file->TemporaryPath.empty()) continue;
     const bool placed = PlaceOutputFile(*file);
     file->TemporaryPath.clear();

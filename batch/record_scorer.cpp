@@ -1,5 +1,6 @@
 #include "batch/record_scorer.h"
 
+#include "text/text.h"
 #include "text/text_encoding.h"
 
 void TRecordScorer::Stop(std::string_view problem) {
@@ -15,6 +16,35 @@ bool TRecordScorer::FindGroupColumn(const std::vector<std::string>& names, int& 
   if (column >= 0) return true;
   Stop(NoGroupColumnProblem(report_.By));
   return false;
+}
+
+namespace {
+
+// The column a name gives, case and blanks at either end aside; -1 for none.
+int NamedColumn(const std::vector<std::string>& names, std::string_view name) {
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (EqualIgnoringCase(Trimmed(names[k]), Trimmed(name))) return static_cast<int>(k);
+  return -1;
+}
+
+}  // namespace
+
+bool TRecordScorer::FindVisitColumns(const std::vector<std::string>& names, bool record, int& id, int& visit) {
+  id = visit = -1;
+  if (!report_.Visits) return true;
+  const auto find = [&](std::string_view option, std::string_view name, int& column) {
+    column = NamedColumn(names, name);
+    if (column < 0) Stop("no column \"" + std::string(name) + "\" for " + std::string(option) +
+                         ": name a column of the header");
+    return column >= 0;
+  };
+  if (!find("--id", report_.Id, id)) return false;
+  if (!report_.Visit.empty()) return find("--visit", report_.Visit, visit);
+  if (record && EqualIgnoringCase(Trimmed(report_.Id), "code")) {
+    visit = NamedColumn(names, "started");
+    report_.Visits->UseVisitColumn();
+  }
+  return true;
 }
 
 void TRecordScorer::NotScored(std::int64_t number, std::string_view problem) {

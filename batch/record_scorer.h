@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/exit_status.h"
+#include "change/visit_study.h"
 #include "header/cell_code.h"
 #include "header/item_column.h"
 #include "header/problems.h"
@@ -67,6 +68,17 @@ class TRecordScorer {
   bool FindGroupColumn(const std::vector<std::string>& names, int& column);
   // The record's cell in --by's column.
   void SetGroup(std::string_view value) { group_.assign(value); }
+  // --id's and --visit's columns among the header's names (in UTF-8), -1
+  // without them; a record's header (`record`) orders `--id code` by its
+  // started column. False where one is not there: the run stops there.
+  bool FindVisitColumns(const std::vector<std::string>& names, bool record, int& id, int& visit);
+  void SetId(std::string_view value) { id_.assign(value); }
+  void SetVisit(std::string_view value) { visit_.assign(value); }
+  // A date variable's value, read as a date already, and its text.
+  void SetVisit(std::string_view text, const TVisitReading& reading) {
+    visit_.assign(text);
+    visitReading_ = reading;
+  }
 
   // An item's cell that holds no answer code, by its column's name.
   void Invalid(std::string_view name, std::string_view value, const TItemColumn& column) {
@@ -98,6 +110,7 @@ class TRecordScorer {
   // line or case `number`; false where its group would be one more than the
   // report shows: the run stops there, the record not written.
   bool Count(std::int64_t number, const TRecordFigures& figures) {
+    if (report_.Visits) report_.Visits->Add(number, id_, visit_, record_, 0, visitReading_);
     return !report_.Study || AddToStudy(number, figures);
   }
   const std::string& Problems() const { return problems_.Text(); }
@@ -106,6 +119,9 @@ class TRecordScorer {
     problems_.Clear();
     invalidItems_ = 0;
     group_.clear();
+    id_.clear();
+    visit_.clear();
+    visitReading_.reset();
     record_ = {};
   }
 
@@ -135,7 +151,8 @@ class TRecordScorer {
   TResponses record_{};
   TRecordProblems problems_;
   std::uint64_t invalidItems_ = 0;  // bit n for item n
-  std::string group_;
+  std::string group_, id_, visit_;
+  std::optional<TVisitReading> visitReading_;
   // Reused for every message: a file can hold problems by the hundred thousand.
   std::string message_;
 };

@@ -95,6 +95,9 @@ class TVisitStudy {
   void Add(std::int64_t line, std::string_view id, std::string_view visit, const TResponses& answers,
            std::uint8_t group = 0, const std::optional<TVisitReading>& read = std::nullopt);
 
+  // The visits ordered by a column the command line did not name: a record's started.
+  void UseVisitColumn() { visitGiven_ = true; }
+
   // Once all are read: the ordering settled, the visits ordered and paired,
   // the thresholds worked out; the reason the run cannot go on, or empty.
   // `readable` makes a cell's bytes UTF-8 for a message.

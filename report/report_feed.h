@@ -1,10 +1,14 @@
 #pragma once
-// What a scorer hands the study's report as it goes, where one is asked for.
+// What a scorer hands the study's report and the visits' pairing as it
+// goes, where they are asked for.
 #include <string>
 
 class TStudy;
+class TVisitStudy;
 
 struct TReportFeed {
   TStudy* Study = nullptr;  // none without --report
   std::string By;           // --by's column; empty for none
+  TVisitStudy* Visits = nullptr;  // none without --id
+  std::string Id, Visit;          // --id's and --visit's columns; Visit empty for none
 };

@@ -48,6 +48,7 @@ struct TRun {
   TDialect Dialect;
   TOutputText* Out = nullptr;
   int GroupColumn = -1;  // --by's column
+  int IdColumn = -1, VisitColumn = -1;
   std::int64_t LastLine = 0;
 
   std::vector<std::string> Names;  // the header's, while it is read
@@ -133,7 +134,7 @@ void AddField(void* data, std::size_t size, void* context) {
   const int column = run.Fields;
   const char c = size == 1 ? *static_cast<const char*>(data) : 0;
   if (c < '1' || c > '9' || column == 0 || column >= run.Width || column == run.GroupColumn ||
-      run.Scorer.Stopped()) [[unlikely]]
+      column == run.IdColumn || column == run.VisitColumn || run.Scorer.Stopped()) [[unlikely]]
     return AddAnyField(run, data, size);
   const TItemColumn& item = run.Columns[column];
   if (c - '0' > item.LastCode) [[unlikely]]
@@ -161,6 +162,10 @@ void AddField(void* data, std::size_t size, void* context) {
   AddCell(run, run.Line, column, field);
   if (column == run.GroupColumn) [[unlikely]]
     run.Scorer.SetGroup(field);
+  if (column == run.IdColumn) [[unlikely]]
+    run.Scorer.SetId(field);
+  if (column == run.VisitColumn) [[unlikely]]
+    run.Scorer.SetVisit(field);
   const TItemColumn& item = run.Columns[column];
   if (item.Slot) {
     const int code = CellCode(field, item.LastCode);
@@ -188,7 +193,9 @@ void ReadHeaderLine(TRun& run) {
   for (std::string& name : names) name = Readable(name);
   const THeader header = ReadHeader(names, run.Scorer.Options(), true);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
-  if (!run.Scorer.FindGroupColumn(names, run.GroupColumn)) return;
+  if (!run.Scorer.FindGroupColumn(names, run.GroupColumn) ||
+      !run.Scorer.FindVisitColumns(names, header.RecordEnd, run.IdColumn, run.VisitColumn))
+    return;
   run.HeaderRead = true;
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Replaced = header.Replaced;
@@ -459,7 +466,7 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
 }  // namespace
 
 int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
-             const TScoreOptions& options, const TReportFeed& report, std::string_view first) {
+             const TScoreOptions& options, const TReportFeed& report, std::string_view first, TDialect* written) {
   TInputText input(in, first);
   TRun run(inputName, err, options, report);
   TRecordScorer& scorer = run.Scorer;
@@ -487,6 +494,7 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std:
 
   TParser parser(run.Dialect.Delimiter);
   ParseAll(input, more, parser, run);
+  if (written) *written = run.Dialect;
   run.WriteLines();
   scorer.End(run.LastLine);
   return scorer.Status();

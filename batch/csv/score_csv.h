@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/output_stream.h"
+#include "csv/dialect.h"
 #include "report/report_feed.h"
 #include "scoring/score_options.h"
 
@@ -14,6 +15,8 @@
 // where the record's row, as a spreadsheet shows it, is another number.
 // `first` holds the input's first bytes where they have been read already.
 // A failed write stops the run, `out` telling why.
-// Each respondent also goes to `report`'s study, where there is one.
+// Each respondent also goes to `report`'s study and visits, where there are
+// any; `written` is told the dialect the output is in.
 int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std::FILE* err,
-             const TScoreOptions& options, const TReportFeed& report = {}, std::string_view first = {});
+             const TScoreOptions& options, const TReportFeed& report = {}, std::string_view first = {},
+             TDialect* written = nullptr);

@@ -9,6 +9,7 @@
 #include "batch/exit_status.h"
 #include "batch/record_scorer.h"
 #include "batch/stat/stat_csv.h"
+#include "batch/stat/stat_date.h"
 #include "batch/stat/stat_dictionary.h"
 #include "batch/stat/stat_writer.h"
 #include "csv/csv_line.h"
@@ -61,6 +62,8 @@ struct TStatRun : TDictionaryContext {
   std::string FirstText;
   std::size_t ProblemsWidth = 0;
   int GroupColumn = -1;  // --by's variable
+  int IdColumn = -1, VisitColumn = -1;
+  bool VisitDates = false;  // --visit's variable has a date format
 
   // The case, and the first variable's value in it; nothing before the cases.
   void AppendPlace(std::string& message) const {
@@ -88,6 +91,20 @@ std::string ValueText(readstat_value_t value) {
   if (readstat_value_is_tagged_missing(value)) return std::string(".") + readstat_value_tag(value);
   if (readstat_value_is_system_missing(value)) return ".";
   return ShortestNumber(readstat_double_value(value));
+}
+
+// An id or visit: its printed value, a missing one empty.
+std::string MissingAsEmpty(readstat_value_t value) {
+  return !IsText(value) && (value.is_system_missing || value.is_tagged_missing) ? "" : ValueText(value);
+}
+
+void TakeVisit(TStatRun& run, readstat_value_t value) {
+  if (!run.VisitDates || IsText(value) || value.is_system_missing || value.is_tagged_missing)
+    return run.Scorer.SetVisit(MissingAsEmpty(value));
+  std::string text;
+  const TVisitReading reading = StatDate(run.Dictionary.Variables[static_cast<std::size_t>(run.VisitColumn)].Format,
+                                         run.Kind, readstat_double_value(value), text);
+  run.Scorer.SetVisit(text, reading);
 }
 
 std::string TStatRun::FirstValueText() const {
@@ -121,7 +138,11 @@ bool ReadItemColumns(TStatRun& run) {
   const THeader header = ReadHeader(names, run.Options.Score);
   for (const std::string& problem : header.Problems) run.Scorer.Stop(problem);
   run.Columns = ItemColumns(header, run.Scorer.Record());
-  if (header.Problems.empty() && !run.Scorer.FindGroupColumn(names, run.GroupColumn)) return false;
+  if (header.Problems.empty() && (!run.Scorer.FindGroupColumn(names, run.GroupColumn) ||
+                                  !run.Scorer.FindVisitColumns(names, false, run.IdColumn, run.VisitColumn)))
+    return false;
+  run.VisitDates = run.VisitColumn >= 0 &&
+                   IsDateFormat(run.Dictionary.Variables[static_cast<std::size_t>(run.VisitColumn)].Format, run.Kind);
   for (std::size_t column = 0; column < run.Columns.size(); ++column)
     run.Columns[column].Declared = !run.Dictionary.Variables[column].Missing.empty();
   return header.Problems.empty();
@@ -295,6 +316,8 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
     run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
   if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Scorer.SetGroup(ValueText(value));
+  if (static_cast<int>(index) == run.IdColumn && run.Pass == TPass::Write) run.Scorer.SetId(MissingAsEmpty(value));
+  if (static_cast<int>(index) == run.VisitColumn && run.Pass == TPass::Write) TakeVisit(run, value);
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
   } else if (index == 0) {

@@ -1,0 +1,56 @@
+#include "batch/changes_csv.h"
+
+#include <string>
+
+#include "csv/csv_line.h"
+#include "scoring/rounding.h"
+
+bool WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutputStream& out) {
+  const char delimiter = dialect.Delimiter;
+  const int decimals = visits.Options().Decimals;
+  const std::vector<TChangeMeasure>& measures = visits.Measures();
+  TLine line;
+  if (dialect.Bom) line.Add(Utf8Bom);
+  line.Add("id");
+  for (std::string_view name : {"baseline_visit", "followup_visit", "days"}) line.Add(delimiter, name);
+  for (const TChangeMeasure& measure : measures)
+    for (std::string_view suffix : ChangeColumnSuffixes) {
+      line.Add(delimiter, measure.Measure->Name);
+      line.Add(suffix);
+    }
+  line.Add(dialect.LineEnd);
+  const auto judgement = [&](std::optional<int> sign) {
+    line.Add(delimiter);
+    if (sign) line.Add(std::to_string(*sign));
+  };
+  for (const TVisitPair& pair : visits.Pairs()) {
+    AppendField(line, visits.Id(pair.Respondent), delimiter);
+    line.Add(delimiter);
+    AppendField(line, visits.VisitText(pair.Baseline), delimiter);
+    line.Add(delimiter);
+    AppendField(line, visits.VisitText(pair.FollowUp), delimiter);
+    line.Add(delimiter);
+    if (const auto days = visits.DaysBetween(pair.Baseline, pair.FollowUp)) line.Add(std::to_string(*days));
+    const auto baseline = visits.Scores(pair.Baseline), followUp = visits.Scores(pair.FollowUp);
+    for (std::size_t k = 0; k < measures.size(); ++k) {
+      for (const auto& score : {baseline[k], followUp[k]}) {
+        if (score) AppendDecimal(line, delimiter, ScaledChange(*score, decimals), decimals, dialect.Point);
+        else line.Add(delimiter);
+      }
+      if (!baseline[k] || !followUp[k]) {
+        line.Add(3, delimiter);
+        continue;
+      }
+      const TChangeValue change = Difference(*followUp[k], *baseline[k]);
+      AppendDecimal(line, delimiter, ScaledChange(change, decimals), decimals, dialect.Point);
+      judgement(ByMcid(measures[k], change.Value()));
+      judgement(ByReliableChange(measures[k], change.Value()));
+    }
+    line.Add(dialect.LineEnd);
+    if (line.Size() >= 1 << 16) {
+      if (!out.Write(line.View())) return false;
+      line.Clear();
+    }
+  }
+  return out.Write(line.View());
+}
