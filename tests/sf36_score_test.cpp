@@ -710,3 +710,90 @@ TEST(Sf36Score, AReportThatCannotBeWrittenIsRefusedFirst) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
   }
 }
+
+TEST(Sf36Score, VisitOptionsThatCannotBeUsedAreRefusedFirst) {
+  const TStudyFiles files("visits-refused", {"A", "B", "A"}, false);
+  const fs::path &folder = files.Folder, &input = files.Input, &scored = files.Scored, &report = files.Report;
+  const fs::path changes = folder / "changes.csv";
+  WriteFile(scored, "as it was\n");
+  WriteFile(report, "as it was\n");
+  WriteFile(changes, "as it was\n");
+  const std::string out = " -o " + scored.string() + " --changes " + changes.string() + " ";
+  const struct {
+    const char* Name;
+    std::string Arguments, Message;
+  } cases[] = {
+      {"--visit without --id", "--visit site", "--visit goes with --id COLUMN, the respondent's column"},
+      {"--visit-order without --id", "--visit-order A,B", "--visit-order goes with --id COLUMN"},
+      {"--changes without --id", "--changes " + changes.string(), "--changes goes with --id COLUMN"},
+      {"--mcid without --id", "--mcid 5", "--mcid goes with --id COLUMN"},
+      {"--reliability without --id", "--reliability PF=0.9", "--reliability goes with --id COLUMN"},
+      {"an id column the header lacks", "--id patient" + out, "no column \"patient\" for --id: name a column of the header"},
+      {"a visit column the header lacks", "--id id --visit when" + out,
+       "no column \"when\" for --visit: name a column of the header"},
+      {"a threshold of nought", "--id id --mcid 0" + out,
+       "--mcid takes a positive number of points, or NAME=POINTS,... (PF=10,PCS=3): not \"0\""},
+      {"a threshold not a number", "--id id --mcid PF=ten" + out, "--mcid takes a positive number of points, or "
+                                                                  "NAME=POINTS,... (PF=10,PCS=3): not \"PF=ten\""},
+      {"a negative threshold", "--id id --mcid PF=-3" + out, "not \"PF=-3\""},
+      {"r of one", "--id id --reliability PF=1" + out, "--reliability takes NAME=R,... with 0 < R < 1 (PF=0.93): not \"PF=1\""},
+      {"r of nought", "--id id --reliability RP=0,PF=0.9" + out, "not \"RP=0\""},
+      {"r without a measure", "--id id --reliability 0.9" + out, "not \"0.9\""},
+      {"a measure the run lacks", "--id id --mcid PCS12=3" + out,
+       "--mcid names PCS12, a measure this run does not give: it gives PF, RP, BP, GH, VT, SF, RE, MH, PCS, MCS"},
+      {"a standard measure under RAND", "--method rand36 --id id --reliability PF=0.9" + out,
+       "--reliability names PF, a measure this run does not give: it gives RAND_PF, RAND_RP, RAND_RE, RAND_EF, "
+       "RAND_EWB, RAND_SF, RAND_PAIN, RAND_GH"},
+      {"an empty label", "--id id --visit site --visit-order A,,B" + out,
+       "--visit-order takes the visit labels in order, A,B,...: not \"A,,B\""},
+      {"labels without their order", "--id id --visit site" + out,
+       "the visit values are labels, which say nothing of their order: name them all in order with "
+       "--visit-order A,B,... (the values seen: \"A\", \"B\")"},
+      {"a label not in their order", "--id id --visit site --visit-order A" + out,
+       "--visit-order does not name the visit values \"B\""},
+      {"changes onto the input", "--id id --changes " + input.string(),
+       "--changes " + input.string() + " is the input: it would be overwritten"},
+      {"changes onto -o's file", "--id id -o " + scored.string() + " --changes " + scored.string(),
+       "--changes " + scored.string() + " is -o's file too: give each its own"},
+      {"changes onto the report", "--id id --report " + report.string() + " --changes " + report.string(),
+       "--changes " + report.string() + " is --report's file too: give each its own"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TResult refused = Score("", c.Arguments + " " + input.string());
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_NE(refused.Err.find(c.Message), std::string::npos) << refused.Err;
+    for (const fs::path& kept : {scored, report, changes}) EXPECT_EQ(ReadFile(kept), "as it was\n");
+    EXPECT_EQ(ReadFile(input), files.Study);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+  }
+}
+
+TEST(Sf36Score, EachFollowUpsChangeSinceTheBaseline) {
+  const fs::path folder = Folder / "visits";
+  fs::create_directories(folder);
+  // Two respondents, the second's visits out of order and one of them twice:
+  // the later row of the two is taken. Best is 100 on every scale, Example 95, 100, 61, 77, 60, 62.5, 66.67, 80.
+  std::string study = "id,visit," + Join(Items()) + "\n" + "7,01.02.2024," + Example + "\n" +
+                      " 9 ,2024-03-01T10:00," + Example + "\n" + "7,2024-03-02," + Best + "\n" + "9,2024-01-01," +
+                      Best + "\n" + "9,2024-03-01 10:00," + Best + "\n" + ",2024-01-01," + Best + "\n";
+  std::replace(study.begin(), study.end(), ',', ';');
+  const fs::path input = folder / "study.csv", changes = folder / "changes.csv";
+  WriteFile(input, study);
+  const TResult run = Score("", "-o " + NullDevice() + " --id id --visit visit --mcid PF=5,RP=0.5 --reliability "
+                                "PCS=0.9 --changes " + changes.string() + " " + input.string());
+  EXPECT_EQ(run, (TResult{0, "", ""}));
+  const std::string got = ReadFile(changes);
+  const std::string head = got.substr(0, got.find('\n'));
+  EXPECT_TRUE(head.starts_with("id;baseline_visit;followup_visit;days;PF_baseline;PF_followup;PF_change;PF_mcid;"
+                               "PF_reliable;RP_baseline;"))
+      << head;
+  EXPECT_TRUE(head.ends_with(";MCS_baseline;MCS_followup;MCS_change;MCS_mcid;MCS_reliable")) << head;
+  // Respondent 7 from Example to Best: PF by 5 points, at its threshold; RP unchanged.
+  EXPECT_NE(got.find("\n7;01.02.2024;2024-03-02;30;95,00;100,00;5,00;1;"), std::string::npos) << got;
+  EXPECT_NE(got.find(";100,00;100,00;0,00;0;"), std::string::npos) << got;
+  // Respondent 9 from Best (1 January) to Best again (the later of the two rows of 1 March).
+  EXPECT_NE(got.find("\n9;2024-01-01;2024-03-01 10:00;60;100,00;100,00;0,00;0;"), std::string::npos) << got;
+  EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 3);
+}
