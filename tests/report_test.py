@@ -370,4 +370,5 @@ def main(scorer):
         check_page(work, grouped, "ru", shots)
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])
