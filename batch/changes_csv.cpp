@@ -5,7 +5,7 @@
 #include "csv/csv_line.h"
 #include "scoring/rounding.h"
 
-bool WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutputStream& out) {
+void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutputStream& out) {
   const char delimiter = dialect.Delimiter;
   const int decimals = visits.Options().Decimals;
   const std::vector<TChangeMeasure>& measures = visits.Measures();
@@ -48,9 +48,9 @@ bool WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
     }
     line.Add(dialect.LineEnd);
     if (line.Size() >= 1 << 16) {
-      if (!out.Write(line.View())) return false;
+      if (!out.Write(line.View())) return;
       line.Clear();
     }
   }
-  return out.Write(line.View());
+  out.Write(line.View());
 }

@@ -8,8 +8,8 @@
 #include "change/visit_study.h"
 #include "csv/dialect.h"
 
-// In the dialect and decimal mark given, to --decimals places; false where a write failed.
-bool WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutputStream& out);
+// In the dialect and decimal mark given, to --decimals places; a failed write `out` tells.
+void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutputStream& out);
 
 // The columns after the id, the visits and the days, for each measure.
 inline constexpr std::string_view ChangeColumnSuffixes[] = {"_baseline", "_followup", "_change", "_mcid", "_reliable"};

@@ -68,8 +68,8 @@ std::string CheckBeside(const TInput& input, const TCommandLine& line, const std
 
 // The visits put in order and paired, and their changes written: false
 // where the run stops, told why.
-bool WriteChanges(TVisitStudy& visits, const TInput& input, const TDialect& dialect, TOutputs& outputs,
-                  int& status) {
+bool WriteChanges(TVisitStudy& visits, const TInput& input, const TCommandLine& line, const TDialect& dialect,
+                  TOutputs& outputs, int& status) {
   const std::string problem =
       visits.Finish(input.Kind == TInputKind::Csv ? Readable : [](std::string_view text) { return std::string(text); });
   if (!problem.empty()) {
@@ -78,9 +78,17 @@ bool WriteChanges(TVisitStudy& visits, const TInput& input, const TDialect& dial
   }
   if (!outputs.Changes.Stream) return true;
   TOutputStream changes(outputs.Changes.Stream);
-  // SPSS and Stata input: CSV as --format csv writes it.
-  if (WriteChangesCsv(visits, input.Kind == TInputKind::Csv ? dialect : TDialect{}, changes)) return true;
-  status = outputs.Failed(outputs.Changes.Path, changes.Error());
+  if (input.Kind != TInputKind::Csv && !line.Csv) {
+    if (const std::string failure = WriteStatInputChanges(visits, input.Kind, changes); !failure.empty()) {
+      status = Fail("cannot write " + line.Changes + ": " + failure);
+      return false;
+    }
+  } else {
+    // With --format csv, CSV in UTF-8 with commas, as the scores are.
+    WriteChangesCsv(visits, input.Kind == TInputKind::Csv ? dialect : TDialect{}, changes);
+  }
+  if (!changes.Failed()) return true;
+  status = outputs.Failed(line.Changes, changes.Error());
   return false;
 }
 
@@ -129,7 +137,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
-  if (visits && !WriteChanges(*visits, input, dialect, outputs, status)) return status;
+  if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
     TOutputStream report(outputs.Report.Stream);
     report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));

@@ -5,7 +5,7 @@ foreach(name changes_csv command_line input_kind output_stream record_scorer csv
   list(APPEND SF36_BATCH_SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp)
 endforeach()
 set(SF36_BATCH_STAT_SOURCES)
-foreach(name score_stat_file score_stat_input stat_csv stat_date stat_dictionary stat_writer)
+foreach(name score_stat_file score_stat_input stat_changes stat_csv stat_date stat_dictionary stat_writer)
   list(APPEND SF36_BATCH_STAT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/stat/${name}.cpp)
 endforeach()
 # Without ReadStat (a Windows build without its sources), SPSS and Stata files are refused.

@@ -16,6 +16,7 @@ import io
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -296,11 +297,30 @@ def check_spss(scorer, work):
     if made.returncode != 0:
         fail("pspp: " + made.stdout + made.stderr)
     path = os.path.join(work, "study.sav")
-    changes = os.path.join(work, "sav-changes.csv")
-    run(scorer, "-o", os.path.join(work, "scored.sav"), "--id", "id", "--visit", "visit", "--changes", changes, path)
+    run(scorer, "-o", os.path.join(work, "scored.sav"), "--id", "id", "--visit", "visit", "--changes",
+        os.path.join(work, "changes.sav"), path)
+    translate = os.path.join(work, "translate.sps")
+    with open(translate, "w", encoding="utf-8") as f:
+        f.write("GET FILE='changes.sav'.\nDISPLAY DICTIONARY.\nSAVE TRANSLATE /OUTFILE='changes.csv' /TYPE=CSV "
+                "/REPLACE /FIELDNAMES /TEXTOPTIONS FORMAT=VARIABLE.\n")
+    shown = subprocess.run(["pspp", "-O", "format=txt", "-O", "width=200", translate], cwd=work, capture_output=True,
+                           text=True)
+    if shown.returncode != 0:
+        fail("pspp: " + shown.stdout + shown.stderr)
+    for label in ("SF-36 PF (standard scoring) at baseline", "SF-36 PCS (1990 US norms) change",
+                  "SF-36 MH (standard scoring) by the reliable change index", "improved", "worsened",
+                  "Days from the baseline to the follow-up"):
+        if label not in shown.stdout:
+            fail("changes.sav: no %r in its dictionary\n%s" % (label, shown.stdout))
+    with open(os.path.join(work, "changes.csv"), encoding="utf-8", newline="") as f:
+        # PSPP writes no 0 before the point: ".00", "-.50".
+        cells = [[re.sub(r"^(-?)\.", r"\g<1>0.", c.strip()) for c in row] for row in csv.reader(f)]
+    with open(os.path.join(work, "changes.csv"), "w", encoding="utf-8", newline="") as f:
+        csv.writer(f, lineterminator="\n").writerows(cells)
     summaries = summaries_by_row(scorer, path, [], SUMMARIES, ".")
     expected = expected_changes(rows, summaries, SCALES + SUMMARIES, 2, ".", {}, {}, True)
-    check_changes("SPSS date variable", changes, expected, ",", SCALES + SUMMARIES)
+    check_changes("SPSS date variable, changes.sav read by PSPP", os.path.join(work, "changes.csv"), expected, ",",
+                  SCALES + SUMMARIES)
 
 
 def check_record(scorer, work):

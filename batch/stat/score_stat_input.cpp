@@ -2,6 +2,7 @@
 
 #include "batch/exit_status.h"
 #include "batch/stat/score_stat_file.h"
+#include "batch/stat/stat_changes.h"
 #include "platform/system.h"
 #include "platform/temporary_copy.h"
 
@@ -20,4 +21,8 @@ int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, 
     path = copy.Path;
   }
   return ScoreStatFile(path, input.Kind, input.First, input.Name, out, stderr, {line.Score, line.Encoding, line.Csv, report});
+}
+
+std::string WriteStatInputChanges(const TVisitStudy& visits, TInputKind kind, TOutputStream& out) {
+  return WriteStatChanges(visits, kind, out);
 }

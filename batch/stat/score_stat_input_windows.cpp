@@ -3,7 +3,16 @@
 #include "batch/exit_status.h"
 
 // ReadStat, which reads them, is had on Linux alone.
+namespace {
+
+constexpr const char* LinuxAlone =
+    "SPSS and Stata files are scored by sf36-score on Linux: save the file as CSV to score it here";
+
+}  // namespace
+
 int ScoreStatInput(TInput&, const TCommandLine&, TOutputStream&, const TReportFeed&, std::string& problem) {
-  problem = "SPSS and Stata files are scored by sf36-score on Linux: save the file as CSV to score it here";
+  problem = LinuxAlone;
   return Unreadable;
 }
+
+std::string WriteStatInputChanges(const TVisitStudy&, TInputKind, TOutputStream&) { return LinuxAlone; }
