@@ -23,7 +23,9 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
     line.Add(delimiter);
     if (sign) line.Add(std::to_string(*sign));
   };
-  for (const TVisitPair& pair : visits.Pairs()) {
+  visits.ForEachPair([&](const TVisitPair& pair, const TVisitStudy::TScoresOf& baseline,
+                         const TVisitStudy::TScoresOf& followUp) {
+    if (out.Failed()) return;
     AppendField(line, visits.Id(pair.Respondent), delimiter);
     line.Add(delimiter);
     AppendField(line, visits.VisitText(pair.Baseline), delimiter);
@@ -31,7 +33,6 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
     AppendField(line, visits.VisitText(pair.FollowUp), delimiter);
     line.Add(delimiter);
     if (const auto days = visits.DaysBetween(pair.Baseline, pair.FollowUp)) line.Add(std::to_string(*days));
-    const auto baseline = visits.Scores(pair.Baseline), followUp = visits.Scores(pair.FollowUp);
     for (std::size_t k = 0; k < measures.size(); ++k) {
       for (const auto& score : {baseline[k], followUp[k]}) {
         if (score) AppendDecimal(line, delimiter, ScaledChange(*score, decimals), decimals, dialect.Point);
@@ -48,9 +49,9 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
     }
     line.Add(dialect.LineEnd);
     if (line.Size() >= 1 << 16) {
-      if (!out.Write(line.View())) return;
+      out.Write(line.View());
       line.Clear();
     }
-  }
-  out.Write(line.View());
+  });
+  if (!out.Failed()) out.Write(line.View());
 }

@@ -1,10 +1,13 @@
 // Writes a file of generated respondents for timing sf36-score: an id
 // column and the 36 items, 5 % of cells empty and 1 % invalid, the same
 // respondents for the same count; as CSV, or as a rows-compressed SPSS
-// file. Usage: respondents COUNT [sav]
+// file; or COUNT interviews of PEOPLE respondents (1 to 4 each, the rows
+// shuffled) with a visit date column, as CSV.
+// Usage: respondents COUNT [sav | visits PEOPLE]
 #include <readstat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,19 +68,48 @@ int WriteSav(long count) {
   return ended ? 0 : 1;
 }
 
-void WriteCsv(long count) {
-  std::string line = "id";
+std::string CsvHeader(const char* before) {
+  std::string line = before;
   for (int item = 1; item <= ItemCount; ++item) {
     line += ",Q";
     line += std::to_string(item);
   }
-  std::puts(line.c_str());
+  return line;
+}
+
+void AddCodes(std::string& line, const std::vector<int>& codes) {
+  for (int item = 1; item <= ItemCount; ++item) {
+    line += ',';
+    if (codes[item] != 0) line += std::to_string(codes[item]);
+  }
+}
+
+void WriteCsv(long count) {
+  std::puts(CsvHeader("id").c_str());
+  std::string line;
   Generate(count, [&](long id, const std::vector<int>& codes) {
     line = std::to_string(id);
-    for (int item = 1; item <= ItemCount; ++item) {
-      line += ',';
-      if (codes[item] != 0) line += std::to_string(codes[item]);
-    }
+    AddCodes(line, codes);
+    std::puts(line.c_str());
+  });
+}
+
+// Respondent p has 1 + p % 4 visits, 90 days apart, until `count` are made.
+void WriteVisitsCsv(long count, long people) {
+  std::vector<std::pair<long, int>> visits;
+  for (long p = 0; static_cast<long>(visits.size()) < count; p = (p + 1) % people)
+    for (int k = 0; k <= p % 4 && static_cast<long>(visits.size()) < count; ++k) visits.emplace_back(p, k);
+  std::mt19937 random(13);
+  std::shuffle(visits.begin(), visits.end(), random);
+  std::puts(CsvHeader("id,visit").c_str());
+  std::string line;
+  long row = 0;
+  Generate(count, [&](long, const std::vector<int>& codes) {
+    const auto [person, k] = visits[static_cast<std::size_t>(row++)];
+    char start[48];
+    std::snprintf(start, sizeof start, "P%ld,%02d.%02d.%d", person, 1 + (k * 3) % 28, 1 + (k * 3) % 12, 2023 + k);
+    line = start;
+    AddCodes(line, codes);
     std::puts(line.c_str());
   });
 }
@@ -85,11 +117,16 @@ void WriteCsv(long count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "sav") != 0)) {
-    std::fprintf(stderr, "usage: respondents COUNT [sav]\n");
+  const bool visits = argc == 4 && std::strcmp(argv[2], "visits") == 0;
+  if (argc < 2 || argc > 4 || (argc == 3 && std::strcmp(argv[2], "sav") != 0) || (argc == 4 && !visits)) {
+    std::fprintf(stderr, "usage: respondents COUNT [sav | visits PEOPLE]\n");
     return 2;
   }
   const long count = std::atol(argv[1]);
+  if (visits) {
+    WriteVisitsCsv(count, std::atol(argv[3]));
+    return 0;
+  }
   if (argc == 3) return WriteSav(count);
   WriteCsv(count);
   return 0;

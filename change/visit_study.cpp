@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t TextBlock = 1 << 20;
-
 const double* Given(const std::vector<std::pair<std::string, double>>& given, std::string_view name) {
   for (const auto& [measure, value] : given)
     if (EqualIgnoringCase(measure, name)) return &value;
@@ -84,24 +82,17 @@ void TVisitStudy::Add(std::int64_t line, std::string_view id, std::string_view v
     ++withoutVisit_;
     return;
   }
-  auto [at, added] = idIndex_.try_emplace(std::string(id), static_cast<std::uint32_t>(ids_.size()));
-  if (added) ids_.push_back(&at->first);
+  const std::uint32_t respondent = ids_.Add(id);
   const TVisitReading reading = read ? *read : ReadVisit(visit);
   const std::uint8_t reads = (reading.Date ? ReadsAsDate : 0) | (reading.Number ? ReadsAsNumber : 0);
   if (visitGiven_) readsAll_ &= reads;
-  if (visitTexts_.empty() || visitTexts_.back().size() + visit.size() > visitTexts_.back().capacity()) {
-    visitTexts_.emplace_back().reserve(std::max(TextBlock, visit.size()));
-  }
-  std::string& block = visitTexts_.back();
-  const std::uint64_t place = (std::uint64_t{visitTexts_.size() - 1} << 32) | block.size();
-  block += visit;
-  interviews_.push_back({answers, at->second, reading.Day, reading.Key, place, static_cast<std::uint32_t>(visit.size()),
-                         group, reads, line});
+  interviews_.push_back({answers, respondent, reading.Day, reading.Key, visitTexts_.Add(visit),
+                         static_cast<std::uint32_t>(visit.size()), group, reads, line});
 }
 
 std::string_view TVisitStudy::VisitText(std::uint32_t interview) const {
   const TInterview& i = interviews_[interview];
-  return std::string_view(visitTexts_[i.VisitAt >> 32]).substr(i.VisitAt & 0xFFFFFFFF, i.VisitSize);
+  return visitTexts_.View(i.VisitAt, i.VisitSize);
 }
 
 std::optional<std::int32_t> TVisitStudy::DaysBetween(std::uint32_t earlier, std::uint32_t later) const {
@@ -156,7 +147,7 @@ std::string TVisitStudy::SettleOrdering(const std::function<std::string(std::str
 void TVisitStudy::OrderVisits() {
   const std::size_t respondents = ids_.size();
   starts_.assign(respondents + 1, 0);
-  for (const TInterview& interview : interviews_) ++starts_[interview.Respondent + 1];
+  for (std::size_t k = 0; k < interviews_.size(); ++k) ++starts_[interviews_[k].Respondent + 1];
   for (std::size_t r = 0; r < respondents; ++r) starts_[r + 1] += starts_[r];
   order_.resize(interviews_.size());
   std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
@@ -189,6 +180,9 @@ void TVisitStudy::Pair() {
   const bool byValue = ordering_ == TVisitOrdering::Numbers || ordering_ == TVisitOrdering::Labels;
   std::map<double, std::uint32_t> groupOf;  // by visit value, or by rank
   std::vector<std::pair<double, std::string>> keys;
+  std::size_t followUps = 0;
+  for (std::uint32_t r = 0; r < ids_.size(); ++r) followUps += Visits(r).empty() ? 0 : Visits(r).size() - 1;
+  pairs_.reserve(followUps);
   for (std::uint32_t r = 0; r < ids_.size(); ++r) {
     const std::span<const std::uint32_t> visits = Visits(r);
     for (std::size_t k = 1; k < visits.size(); ++k) {
@@ -231,6 +225,17 @@ std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(const TRecordFigure
 
 std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(std::uint32_t interview) const {
   return Scores(Figures(interview));
+}
+
+void TVisitStudy::ForEachPair(
+    const std::function<void(const TVisitPair&, const TScoresOf& baseline, const TScoresOf& followUp)>& each) const {
+  std::uint32_t scored = 0;
+  TScoresOf baseline;
+  for (std::size_t k = 0; k < pairs_.size(); ++k) {
+    const TVisitPair& pair = pairs_[k];
+    if (k == 0 || pair.Baseline != scored) baseline = Scores(scored = pair.Baseline);
+    each(pair, baseline, Scores(pair.FollowUp));
+  }
 }
 
 void TVisitStudy::WorkOutThresholds() {

@@ -5,16 +5,16 @@
 // beyond the plain scoring; once all are read, each respondent's visits in
 // order, the baseline first, and the pairs of baseline and follow-up.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "change/change_value.h"
+#include "change/chunked.h"
+#include "change/id_index.h"
 #include "change/visit_reading.h"
 #include "scoring/measures.h"
 #include "scoring/record_figures.h"
@@ -114,7 +114,7 @@ class TVisitStudy {
   const std::vector<std::int64_t>& SameVisitLines() const { return sameVisitLines_; }
 
   std::size_t Respondents() const { return ids_.size(); }
-  std::string_view Id(std::uint32_t respondent) const { return *ids_[respondent]; }
+  std::string_view Id(std::uint32_t respondent) const { return ids_.Id(respondent); }
   // The respondent's interviews in visit order, the baseline first.
   std::span<const std::uint32_t> Visits(std::uint32_t respondent) const {
     return {order_.data() + starts_[respondent], order_.data() + starts_[respondent + 1]};
@@ -133,6 +133,11 @@ class TVisitStudy {
   // The same from figures worked out already, at 10 decimals and for a report.
   std::vector<std::optional<TChangeValue>> Scores(const TRecordFigures& figures) const;
   TRecordFigures Figures(std::uint32_t interview) const;
+  // Each pair in order with the scores of its baseline and follow-up, each
+  // respondent's baseline worked out once for all its follow-ups.
+  using TScoresOf = std::vector<std::optional<TChangeValue>>;
+  void ForEachPair(const std::function<void(const TVisitPair&, const TScoresOf& baseline, const TScoresOf& followUp)>&
+                       each) const;
 
  private:
   std::string SettleOrdering(const std::function<std::string(std::string_view)>& readable);
@@ -152,12 +157,9 @@ class TVisitStudy {
   std::int64_t withoutId_ = 0, withoutVisit_ = 0, sameVisit_ = 0;
   std::vector<std::int64_t> sameVisitLines_;
 
-  std::unordered_map<std::string, std::uint32_t> idIndex_;
-  std::vector<const std::string*> ids_;
-  // A deque grows a block at a time: no doubling's spare half.
-  std::deque<TInterview> interviews_;
-  // Blocks of a mebibyte each, for the same reason.
-  std::vector<std::string> visitTexts_;
+  TIdIndex ids_;
+  TChunked<TInterview> interviews_;
+  TTexts visitTexts_;
   std::vector<std::uint32_t> order_, starts_;
   std::vector<TVisitPair> pairs_;
   std::vector<TFollowUpGroup> groups_;

@@ -101,14 +101,14 @@ std::string WriteStatChanges(const TVisitStudy& visits, TInputKind kind, TOutput
   const auto text = [&](readstat_variable_t* variable, std::string_view value) {
     if (error == READSTAT_OK) error = readstat_insert_string_value(w.Writer, variable, std::string(value).c_str());
   };
-  for (const TVisitPair& pair : visits.Pairs()) {
+  visits.ForEachPair([&](const TVisitPair& pair, const TVisitStudy::TScoresOf& baseline,
+                         const TVisitStudy::TScoresOf& followUp) {
     if (error == READSTAT_OK) error = readstat_begin_row(w.Writer);
     text(id, visits.Id(pair.Respondent));
     text(baselineVisit, visits.VisitText(pair.Baseline));
     text(followUpVisit, visits.VisitText(pair.FollowUp));
     const auto between = visits.DaysBetween(pair.Baseline, pair.FollowUp);
     number(days, between ? std::optional<double>(*between) : std::nullopt);
-    const auto baseline = visits.Scores(pair.Baseline), followUp = visits.Scores(pair.FollowUp);
     for (std::size_t k = 0; k < measures.size(); ++k) {
       const auto printed = [&](const std::optional<TChangeValue>& value) {
         return value ? std::optional(static_cast<double>(ScaledChange(*value, decimals)) / unit) : std::nullopt;
@@ -124,7 +124,7 @@ std::string WriteStatChanges(const TVisitStudy& visits, TInputKind kind, TOutput
       number(column[4], change ? judged(ByReliableChange(measures[k], change->Value())) : std::nullopt);
     }
     if (error == READSTAT_OK) error = readstat_end_row(w.Writer);
-  }
+  });
   if (error == READSTAT_OK) error = readstat_end_writing(w.Writer);
   return error == READSTAT_OK || out.Failed() ? "" : ErrorText(error, "");
 }
