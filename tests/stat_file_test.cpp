@@ -24,6 +24,7 @@ namespace {
 struct TCase {
   int Id;
   std::vector<std::optional<double>> Items;
+  int Visit = 0;  // days since 1960-01-01, where the file has a visit date
 };
 
 const std::vector<double> Example = {2, 5, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 1, 2,
@@ -34,12 +35,16 @@ ssize_t Append(const void* data, size_t size, void* context) {
   return static_cast<ssize_t>(size);
 }
 
-std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id") {
+// With `visits`, a date variable visit (%td) after the id.
+std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id",
+                      bool visits = false) {
   std::string bytes;
   readstat_writer_t* writer = readstat_writer_init();
   readstat_set_data_writer(writer, Append);
   readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
   std::vector<readstat_variable_t*> variables = {readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_INT32, 0)};
+  readstat_variable_t* visit = visits ? readstat_add_variable(writer, "visit", READSTAT_TYPE_INT32, 0) : nullptr;
+  if (visit) readstat_variable_set_format(visit, "%td");
   for (int item = 1; item <= 36; ++item) {
     std::string column = "q";
     column += std::to_string(item);
@@ -49,6 +54,7 @@ std::string StataFile(const std::vector<TCase>& cases, int format, const std::st
   for (const TCase& c : cases) {
     readstat_begin_row(writer);
     readstat_insert_int32_value(writer, variables[0], c.Id);
+    if (visit) readstat_insert_int32_value(writer, visit, c.Visit);
     for (int item = 1; item <= 36; ++item) {
       const auto& value = c.Items[static_cast<std::size_t>(item - 1)];
       if (!value)
@@ -253,4 +259,25 @@ TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
             128 + SIGTERM);
   EXPECT_TRUE(fs::is_empty(temporary));
   EXPECT_TRUE(fs::is_empty(output));
+}
+
+TEST(StatFile, AStataFilesChangesAreAStataFile) {
+  // Respondent 1's follow-up, first in the file, has PF01 one step better: PF 95 to 100.
+  std::vector<double> better = Example;
+  better[2] = 3;
+  const fs::path input = Folder / "visits.dta", changes = Folder / "changes.dta";
+  WriteFile(input, StataFile({{1, Codes(better), 23100}, {1, Codes(Example), 23000}, {2, Codes(Example), 23050}}, 118,
+                             "id", true));
+  EXPECT_EQ(Score("", "-o " + NullDevice() + " --id id --visit visit --mcid PF=5 --changes " + changes.string() + " " +
+                          input.string()),
+            (TResult{0, "", ""}));
+  const TReadBack back = ReadBack(ReadFile(changes));
+  ASSERT_GE(back.Names.size(), 9U);
+  EXPECT_EQ(std::vector<std::string>(back.Names.begin(), back.Names.begin() + 9),
+            (std::vector<std::string>{"id", "baseline_visit", "followup_visit", "days", "PF_baseline", "PF_followup",
+                                      "PF_change", "PF_mcid", "PF_reliable"}));
+  ASSERT_EQ(back.Cases.size(), 1U);
+  // 23000 and 23100 days after 1960-01-01; both baselines alike, so no spread for the reliable change.
+  EXPECT_EQ(std::vector<std::string>(back.Cases[0].begin(), back.Cases[0].begin() + 9),
+            (std::vector<std::string>{"1", "2022-12-21", "2023-03-31", "100", "95", "100", "5", "1", "."}));
 }
