@@ -109,10 +109,11 @@ bool DayOf(int year, int month, int day, std::int32_t& days) {
 
 TVisitReading ReadVisit(std::string_view text) {
   text = Trimmed(text);
-  TVisitReading reading;
-  if (text.empty() || IsoDate(text, reading) || RussianDate(text, reading)) return reading;
-  Number(text, reading);
-  return reading;
+  if (text.empty()) return {};
+  // Each reading afresh: one that fails halfway leaves nothing behind.
+  for (bool (*read)(std::string_view, TVisitReading&) : {IsoDate, RussianDate, Number})
+    if (TVisitReading reading; read(text, reading)) return reading;
+  return {};
 }
 
 TVisitReading DateVisit(std::int32_t day, double seconds) {
