@@ -1,5 +1,7 @@
 #include "batch/record_scorer.h"
 
+#include <algorithm>
+
 #include "text/text.h"
 #include "text/text_encoding.h"
 
@@ -76,9 +78,16 @@ const std::string& TRecordScorer::Placed(std::string_view problem, bool quotesCe
   return message_;
 }
 
-bool TRecordScorer::AddToStudy(std::int64_t number, const TRecordFigures& figures) {
+bool TRecordScorer::AddToStudy(std::int64_t number, const TRecordFigures& figures, std::uint8_t& place) {
   const std::string group = places_.Cells == TCellText::FileEncoding ? Readable(group_) : group_;
-  if (report_.Study->AddRespondent(number, group, record_, invalidItems_, figures)) return true;
-  Stop(TooManyGroupsProblem(report_.By, group));
-  return false;
+  if (!report_.Study->AddRespondent(number, group, record_, invalidItems_, figures)) {
+    Stop(TooManyGroupsProblem(report_.By, group));
+    return false;
+  }
+  if (report_.Visits && report_.Study->Grouped()) {
+    const std::vector<TGroupStats>& groups = report_.Study->Groups();
+    place = static_cast<std::uint8_t>(
+        std::find_if(groups.begin(), groups.end(), [&](const TGroupStats& g) { return g.Name == group; }) - groups.begin());
+  }
+  return true;
 }

@@ -110,8 +110,10 @@ class TRecordScorer {
   // line or case `number`; false where its group would be one more than the
   // report shows: the run stops there, the record not written.
   bool Count(std::int64_t number, const TRecordFigures& figures) {
-    if (report_.Visits) report_.Visits->Add(number, id_, visit_, record_, 0, visitReading_);
-    return !report_.Study || AddToStudy(number, figures);
+    std::uint8_t group = 0;
+    if (report_.Study && !AddToStudy(number, figures, group)) return false;
+    if (report_.Visits) report_.Visits->Add(number, id_, visit_, record_, group, visitReading_);
+    return true;
   }
   const std::string& Problems() const { return problems_.Text(); }
   // Ready for the next record.
@@ -138,7 +140,8 @@ class TRecordScorer {
     status_ = Reported;
   }
   const std::string& Placed(std::string_view problem, bool quotesCells);
-  bool AddToStudy(std::int64_t number, const TRecordFigures& figures);
+  // `group`: the record's place among the study's groups.
+  bool AddToStudy(std::int64_t number, const TRecordFigures& figures, std::uint8_t& group);
 
   TRecordPlaces places_;
   TProblemLog log_;
