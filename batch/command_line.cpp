@@ -2,7 +2,7 @@
 
 #include "scoring/rounding.h"
 
-const char* const Usage =
+const char* const Usage = Marked(
     "Usage: sf36-score [options] [INPUT]\n"
     "Scores every respondent of a file of SF-36 answers, CSV, SPSS (.sav, .zsav)\n"
     "or Stata (.dta), told by its first bytes (standard input when INPUT is\n"
@@ -39,7 +39,9 @@ const char* const Usage =
     "  --by COLUMN    the report's figures for each group of COLUMN's values (12 at\n"
     "                 the most)\n"
     "  --language ru | en\n"
-    "                 the report's language (default: Russian where the locale is)\n"
+    "                 the language of the messages, this help, the report and the\n"
+    "                 problems column (default: the messages and the report in\n"
+    "                 Russian where the locale is, the problems column in English)\n"
     "  --all-problems every problem of a cell or line to standard error (by\n"
     "                 default the first 100, then how many more; all of them\n"
     "                 are in the problems column whatever is given)\n"
@@ -47,7 +49,7 @@ const char* const Usage =
     "  --version      show the version and stop\n"
     "\n"
     "Exit status: 0 clean; 1 when cells or lines were reported (the output is\n"
-    "complete); 2 when the input could not be read or scored.\n";
+    "complete); 2 when the input could not be read or scored.\n");
 
 namespace {
 
@@ -79,7 +81,7 @@ bool TakesValue(std::string_view name, const std::vector<std::string>& arguments
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   TCommandLine line;
   bool inputGiven = false;
-  for (std::size_t i = 0; i < arguments.size() && line.Error.empty(); ++i) {
+  for (std::size_t i = 0; i < arguments.size() && !line.Error; ++i) {
     const std::string& a = arguments[i];
     const bool hasValue = i + 1 < arguments.size();
     if (a == "--help") {
@@ -95,50 +97,53 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (std::string value; TakesValue("--method", arguments, i, value)) {
       if (value == "sf36") line.Score.Method = TMethod::Sf36;
       else if (value == "rand36") line.Score.Method = TMethod::Rand36;
-      else line.Error = "--method takes sf36 or rand36";
+      else line.Error = Message("--method takes sf36 or rand36");
     } else if (TakesValue("--decimals", arguments, i, value)) {
-      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = "--decimals takes a whole number 0 to 10";
+      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = Message("--decimals takes a whole number 0 to 10");
     } else if (TakesValue("--decimal-mark", arguments, i, value)) {
-      if (value != "," && value != ".") line.Error = "--decimal-mark takes , or .";
+      if (value != "," && value != ".") line.Error = Message("--decimal-mark takes , or .");
       else line.Score.DecimalMark = value[0];
     } else if (TakesValue("--format", arguments, i, value)) {
-      if (value != "csv") line.Error = "--format takes csv";
+      if (value != "csv") line.Error = Message("--format takes csv");
       else line.Csv = true;
     } else if (TakesValue("--encoding", arguments, i, value)) {
       if (value.empty() || value.size() > 40 ||
           value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.:") != std::string::npos)
-        line.Error = "--encoding takes the name of an encoding, such as CP1251";
+        line.Error = Message("--encoding takes the name of an encoding, such as CP1251");
       else
         line.Encoding = value;
     } else if (TakesValue("--header-line", arguments, i, value)) {
       if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
-        line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
+        line.Error = Message("--header-line takes a whole number 1 to %s", {std::to_string(MostHeaderLine)});
     } else if (TakesValue("--report", arguments, i, value)) {
-      if (value.empty()) line.Error = "--report takes a file name";
+      if (value.empty()) line.Error = Message("--report takes a file name");
       else line.Report = value;
     } else if (TakesValue("--by", arguments, i, value)) {
-      if (value.empty()) line.Error = "--by takes the name of a column";
+      if (value.empty()) line.Error = Message("--by takes the name of a column");
       else line.By = value;
     } else if (TakesValue("--language", arguments, i, value)) {
-      if (value != "ru" && value != "en") line.Error = "--language takes ru or en";
-      else line.Language = value;
+      if (value != "ru" && value != "en") {
+        line.Error = Message("--language takes ru or en");
+      } else {
+        line.Language = value;
+        line.Score.ProblemsLanguage = value == "ru" ? TLanguage::Russian : TLanguage::English;
+      }
     } else if (a == "-o") {
-      if (!hasValue || arguments[i + 1].empty()) line.Error = "-o takes a file name";
+      if (!hasValue || arguments[i + 1].empty()) line.Error = Message("-o takes a file name");
       else line.Output = arguments[++i];
     } else if (a.size() > 1 && a[0] == '-') {
-      line.Error = "unknown option " + a;
+      line.Error = Message("unknown option %s", {a});
     } else if (inputGiven) {
-      line.Error = "one input file at most";
+      line.Error = Message("one input file at most");
     } else {
       line.Input = a;
       inputGiven = true;
     }
   }
-  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
-    line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  if (!line.Error && line.Report.empty() && !line.By.empty()) line.Error = Message("--by goes with --report FILE");
   // RAND defines no norm-based scores and no summaries.
-  if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
-    line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +
-                 " goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries";
+  if (!line.Error && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
+    line.Error = Message("%s goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries",
+                         {line.Score.NormBased ? "--norm-based" : "--sf12"});
   return line;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scoring/score_options.h"
+#include "text/message.h"
 
 struct TCommandLine {
   TScoreOptions Score;
@@ -16,9 +17,10 @@ struct TCommandLine {
   std::string Language;      // --language's "ru" or "en"; empty to follow the user's
   bool Help = false;
   bool Version = false;
-  std::string Error;         // set when the arguments make no sense
+  TMessage Error;            // set when the arguments make no sense
 };
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// In English, the catalogue's key for its translation.
 extern const char* const Usage;

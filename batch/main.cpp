@@ -12,6 +12,7 @@
 #include "batch/input.h"
 #include "batch/output_stream.h"
 #include "batch/stat/score_stat_input.h"
+#include "platform/messages.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
 #include "report/report_html.h"
@@ -44,17 +45,18 @@ struct TOutputs {
   }
   // The one that failed, named, and both left as they were.
   int Failed(const std::string& path, int error) {
-    return Fail("cannot write" + (path.empty() ? std::string() : " " + path) + ": " + std::strerror(error));
+    return Fail(path.empty() ? Tr("cannot write: %s", {std::strerror(error)})
+                             : Tr("cannot write %s: %s", {path, std::strerror(error)}));
   }
 };
 
 // What can be checked before any output is: the report's place.
 std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs& outputs) {
   if (!input.Path.empty() && SameFile(line.Report, input.Path))
-    return "--report " + line.Report + " is the input: it would be overwritten";
+    return Tr("--report %s is the input: it would be overwritten", {line.Report});
   // The same name, or another name of the same file.
   if (line.Report == line.Output || (!line.Output.empty() && SameFile(line.Report, line.Output)))
-    return "--report " + line.Report + " is -o's file too: give each its own";
+    return Tr("--report %s is -o's file too: give each its own", {line.Report});
   return OpenOutputFile(outputs.Report, line.Report);
 }
 
@@ -65,7 +67,8 @@ std::string Today() {
   return text;
 }
 
-TLanguage ReportLanguage(const TCommandLine& line) {
+// The language of the messages, --help and the report alike.
+TLanguage RunLanguage(const TCommandLine& line) {
   if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
   return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
 }
@@ -94,7 +97,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, MessagesLanguage()));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // Both whole before either takes its name.
@@ -117,9 +120,10 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
 int main(int argc, char** argv) {
   UseBinaryStandardStreams();
   const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
-  if (!line.Error.empty()) return Fail(line.Error + " (see sf36-score --help)");
+  UseMessagesLanguage(RunLanguage(line));
+  if (line.Error) return Fail(Tr("%s (see sf36-score --help)", {Text(line.Error, MessagesLanguage())}));
   if (line.Help) {
-    WriteText(stdout, Usage);
+    WriteText(stdout, Tr(Usage));
     return 0;
   }
   if (line.Version) {
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
   const bool standardInput = line.Input == "-";
   TInput input{standardInput ? stdin : OpenToRead(line.Input), standardInput ? "stdin" : line.Input,
                standardInput ? "" : line.Input, "", TInputKind::Csv};
-  if (!input.Stream) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));
+  if (!input.Stream) return Fail(Tr("cannot read %s: %s", {line.Input, std::strerror(errno)}));
   // The first bytes tell the kind of file, and the CSV reader goes on from them.
   input.First.resize(SignatureSize);
   input.First.resize(std::fread(input.First.data(), 1, SignatureSize, input.Stream));
