@@ -6,7 +6,8 @@ program's), each English one from the program under LANG=C. The locale
 ru_RU need not be generated: the catalogue follows the rule alone.
 Usage: messages_test.py SF36_SCORE CATALOGUE SAMPLE [WINE...]
   (with WINE, the program is a Windows one, run by that command, and its
-  Russian comes from Wine's locale, which LANG sets for Wine)"""
+  Russian comes from Wine's locale, the user's interface language, which
+  LC_ALL sets for Wine where ru_RU is not generated: LANG then is not)"""
 import gettext
 import os
 import subprocess
@@ -31,24 +32,27 @@ def run(arguments, environment, stdin=None):
     env.update(environment)
     done = subprocess.run(runner + [program] + arguments, env=env, capture_output=True,
                           stdin=subprocess.DEVNULL if stdin is None else stdin)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    told = done.stderr.decode()
+    # bash, running Wine's script, warns of a locale not generated.
+    told = "".join(line for line in told.splitlines(True) if not line.startswith("bash: warning: setlocale"))
+    return done.returncode, done.stdout.decode(), told
 
 
 ENGLISH = {"LANG": "C"}
-RUSSIAN = {"LANG": "ru_RU.UTF-8"}
+RUSSIAN = {"LC_ALL": "ru_RU.UTF-8"} if runner else {"LANG": "ru_RU.UTF-8"}
 
 # --help: the English text, and in Russian its translation whole.
 status, help_en, _ = run(["--help"], ENGLISH)
 check("--help under LANG=C", (status, help_en.startswith("Usage: sf36-score")), (0, True))
-check("--help under LANG=ru_RU.UTF-8", run(["--help"], RUSSIAN), (0, t(help_en), ""))
+check(f"--help under {RUSSIAN}", run(["--help"], RUSSIAN), (0, t(help_en), ""))
 check("the translation of --help is one", t(help_en) != help_en, True)
-check("--help --language en under LANG=ru_RU.UTF-8", run(["--help", "--language", "en"], RUSSIAN)[1], help_en)
+check(f"--help --language en under {RUSSIAN}", run(["--help", "--language", "en"], RUSSIAN)[1], help_en)
 
 # A refusal, as two messages in one line.
 refusal = "sf36-score: %s\n" % (t("%s (see sf36-score --help)") % (t("unknown option %s") % "--recrod"))
 check("a refusal under LANG=C", run(["--recrod"], ENGLISH),
       (2, "", "sf36-score: unknown option --recrod (see sf36-score --help)\n"))
-check("a refusal under LANG=ru_RU.UTF-8", run(["--recrod"], RUSSIAN), (2, "", refusal))
+check(f"a refusal under {RUSSIAN}", run(["--recrod"], RUSSIAN), (2, "", refusal))
 # Which variable sets the language, the first of LC_ALL, LC_MESSAGES and LANG
 # that is set; LANGUAGE alone does not.
 for environment, russian in [({"LC_ALL": "ru_RU.UTF-8", "LANG": "C"}, True),
@@ -57,8 +61,8 @@ for environment, russian in [({"LC_ALL": "ru_RU.UTF-8", "LANG": "C"}, True),
                              ({"LC_MESSAGES": "C.UTF-8", "LANG": "ru_RU.UTF-8"}, False),
                              ({"LANGUAGE": "ru", "LANG": "C"}, False),
                              ({"LANG": "ru_UA.UTF-8"}, True)]:
-    if runner and ("LC_MESSAGES" in environment or "LANGUAGE" in environment):
-        continue  # Wine's locale is had from LC_ALL and LANG
+    if runner and "LC_ALL" not in environment:
+        continue
     expected = refusal if russian else "sf36-score: unknown option --recrod (see sf36-score --help)\n"
     check(f"a refusal under {environment}", run(["--recrod"], environment)[2], expected)
 # --language no longer needs --report, and sets the messages too.
@@ -74,13 +78,13 @@ invalid_ru = t("%s: %s is not one of 1-%s") % ("Q1", "'7'", "5")
 nothing_ru = t("no item answered")
 check("standard error under LANG=C", told_en,
       f"{sample}:4: Q1: '7' is not one of 1-5\n{sample}:5: no item answered\n")
-check("standard error under LANG=ru_RU.UTF-8", told_ru, f"{sample}:4: {invalid_ru}\n{sample}:5: {nothing_ru}\n")
+check(f"standard error under {RUSSIAN}", told_ru, f"{sample}:4: {invalid_ru}\n{sample}:5: {nothing_ru}\n")
 status, scored, told = run(["--language", "ru", sample], ENGLISH)
 expected = scored_en.replace("Q1: '7' is not one of 1-5", invalid_ru).replace("no item answered", nothing_ru)
 check("the scores with --language ru", (status, scored, told), (status_en, expected, told_ru))
 check("the problems column translated", expected != scored_en, True)
 status, scored, told = run(["--language", "en", sample], RUSSIAN)
-check("the scores with --language en under LANG=ru_RU.UTF-8", (status, scored, told), (status_en, scored_en, told_en))
+check(f"the scores with --language en under {RUSSIAN}", (status, scored, told), (status_en, scored_en, told_en))
 
 # The report's words follow the same rule.
 with tempfile.TemporaryDirectory() as work:
