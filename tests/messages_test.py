@@ -86,6 +86,20 @@ check("the problems column translated", expected != scored_en, True)
 status, scored, told = run(["--language", "en", sample], RUSSIAN)
 check(f"the scores with --language en under {RUSSIAN}", (status, scored, told), (status_en, scored_en, told_en))
 
+# A Windows-1251 file's problems column in Russian is in Windows-1251 too,
+# as the cell it quotes; standard error in UTF-8 whatever the file's encoding.
+with tempfile.TemporaryDirectory() as work:
+    answers = os.path.join(work, "cp1251.csv")
+    with open(answers, "wb") as f:
+        f.write((",".join(f"Q{i}" for i in range(1, 37)) + "\n").encode())
+        f.write(",".join(["да"] + ["1"] * 35).encode("cp1251") + b"\n")
+    invalid = t("%s: %s is not one of 1-%s") % ("Q1", "'да'", "5")
+    done = subprocess.run(runner + [program, "--language", "ru", answers], capture_output=True,
+                          env=dict(os.environ, LANG="C", LC_ALL="", LC_MESSAGES=""))
+    check("a Windows-1251 file's problems column", done.stdout.splitlines()[1].split(b",")[-1], invalid.encode("cp1251"))
+    told = [line for line in done.stderr.decode().splitlines() if not line.startswith("bash: warning")]
+    check("its problem on standard error", told, [f"{answers}:2: {invalid}"])
+
 # The report's words follow the same rule.
 with tempfile.TemporaryDirectory() as work:
     for environment, lang in [(ENGLISH, "en"), (RUSSIAN, "ru")]:
