@@ -99,7 +99,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       else if (value == "rand36") line.Score.Method = TMethod::Rand36;
       else line.Error = Message("--method takes sf36 or rand36");
     } else if (TakesValue("--decimals", arguments, i, value)) {
-      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals)) line.Error = Message("--decimals takes a whole number 0 to 10");
+      if (!ReadNumber(value, MaxDecimals, line.Score.Decimals))
+        line.Error = Message("--decimals takes a whole number 0 to 10");
     } else if (TakesValue("--decimal-mark", arguments, i, value)) {
       if (value != "," && value != ".") line.Error = Message("--decimal-mark takes , or .");
       else line.Score.DecimalMark = value[0];

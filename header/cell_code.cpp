@@ -16,7 +16,8 @@ int CellCode(std::string_view cell, int lastCode) {
 }
 
 TMessage InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
-  return Message("%s: %s is not one of 1-%s", {std::string(name), QuotedCell(value, "'", name), std::to_string(lastCode)});
+  return Message("%s: %s is not one of 1-%s",
+                 {std::string(name), QuotedCell(value, "'", name), std::to_string(lastCode)});
 }
 
 std::string QuotedCell(std::string_view value, std::string_view quote, std::string_view before) {

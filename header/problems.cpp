@@ -12,7 +12,9 @@ void TProblemLog::Tell(std::string_view message) const { WriteText(err_, message
 
 void TProblemLog::TellUntold(std::string_view inputName, const std::string& where) const {
   if (count_ <= MostProblemsTold || all_) return;
-  WriteText(err_, Tr("%s: %s more problems in cells and lines, not shown: each is in %s (--all-problems shows them all)",
-                     {std::string(inputName), std::to_string(count_ - MostProblemsTold), where}) +
+  const std::string untold = std::to_string(count_ - MostProblemsTold);
+  WriteText(err_, Tr("%s: %s more problems in cells and lines, not shown: each is in %s "
+                     "(--all-problems shows them all)",
+                     {std::string(inputName), untold, where}) +
                       "\n");
 }

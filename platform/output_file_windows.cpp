@@ -59,7 +59,8 @@ HANDLE HandleOf(std::FILE* stream) { return reinterpret_cast<HANDLE>(_get_osfhan
 
 std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   std::wstring target;
-  if (!Resolve(Utf16FromUtf8(path), target)) return Tr("%s is not a regular file: the scores would take its place", {path});
+  if (!Resolve(Utf16FromUtf8(path), target))
+    return Tr("%s is not a regular file: the scores would take its place", {path});
   file.Path = Utf8FromUtf16(target);
   const std::wstring folder = FolderOf(target);
   const std::string cannot = Tr("cannot write beside %s: ", {path});

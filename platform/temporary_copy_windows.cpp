@@ -21,7 +21,8 @@ TTemporaryCopy::~TTemporaryCopy() {
 std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporaryCopy& copy) {
   std::wstring folder(MAX_PATH + 1, L'\0');
   folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
-  const std::string cannot = Tr("cannot keep standard input in %s: ", {Utf8FromUtf16(folder) + "sf36-score-input-XXXXXX"});
+  const std::string cannot =
+      Tr("cannot keep standard input in %s: ", {Utf8FromUtf16(folder) + "sf36-score-input-XXXXXX"});
   if (folder.empty()) return cannot + std::strerror(ErrnoOf(GetLastError()));
   // Deleted when its last handle closes, even where the run is killed;
   // shared, so that ReadStat can open it by its name.

@@ -105,7 +105,8 @@ TEST(Message, PatternsFilledIn) {
     const char* Text;
   } cases[] = {
       {"%s: %s is not one of 1-%s", {"Q1", "'7'", "5"}, "Q1: '7' is not one of 1-5"},
-      {"в столбце «%1$s» есть %2$s-я группа, «%3$s»", {"clinic", "13", "B"}, "в столбце «clinic» есть 13-я группа, «B»"},
+      {"в столбце «%1$s» есть %2$s-я группа, «%3$s»", {"clinic", "13", "B"},
+       "в столбце «clinic» есть 13-я группа, «B»"},
       {"%2$s before %1$s", {"one", "two"}, "two before one"},
       {"100%% of %s", {"them"}, "100% of them"},
       {"an argument %s too few: %s", {"given"}, "an argument given too few: %s"},

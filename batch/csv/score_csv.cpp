@@ -484,7 +484,8 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std:
   }
   if (more && !run.Head.Complete) {
     scorer.Stop(options.HeaderLine > 0
-                    ? Tr("the line --header-line %s names does not end within the first 16 MiB: a quote out of place?", {line})
+                    ? Tr("the line --header-line %s names does not end within the first 16 MiB: a quote out of place?",
+                         {line})
                     : Tr("the header line does not end within the first 16 MiB: a quote out of place?"));
     return scorer.Status();
   }
