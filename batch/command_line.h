@@ -5,6 +5,7 @@
 
 #include "change/visit_study.h"
 #include "scoring/score_options.h"
+#include "text/message.h"
 
 struct TCommandLine {
   TScoreOptions Score;
@@ -22,9 +23,10 @@ struct TCommandLine {
   TThresholdOptions Thresholds;
   bool Help = false;
   bool Version = false;
-  std::string Error;         // set when the arguments make no sense
+  TMessage Error;            // set when the arguments make no sense
 };
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const Usage;
+// --help's text in the run's language.
+std::string UsageText();

@@ -13,6 +13,7 @@
 #include "batch/input.h"
 #include "batch/output_stream.h"
 #include "batch/stat/score_stat_input.h"
+#include "platform/messages.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
 #include "report/report_html.h"
@@ -47,7 +48,8 @@ struct TOutputs {
   }
   // The one that failed, named, and both left as they were.
   int Failed(const std::string& path, int error) {
-    return Fail("cannot write" + (path.empty() ? std::string() : " " + path) + ": " + std::strerror(error));
+    return Fail(path.empty() ? Tr("cannot write: %s", {std::strerror(error)})
+                             : Tr("cannot write %s: %s", {path, std::strerror(error)}));
   }
 };
 
@@ -59,10 +61,10 @@ bool SameOutput(const std::string& a, const std::string& b) { return !b.empty() 
 std::string CheckBeside(const TInput& input, const TCommandLine& line, const std::string& option,
                         const std::string& path, TOutputFile& file) {
   if (!input.Path.empty() && SameFile(path, input.Path))
-    return option + " " + path + " is the input: it would be overwritten";
-  if (SameOutput(path, line.Output)) return option + " " + path + " is -o's file too: give each its own";
+    return Tr("%s %s is the input: it would be overwritten", {option, path});
+  if (SameOutput(path, line.Output)) return Tr("%s %s is -o's file too: give each its own", {option, path});
   if (&path == &line.Changes && SameOutput(path, line.Report))
-    return option + " " + path + " is --report's file too: give each its own";
+    return Tr("%s %s is --report's file too: give each its own", {option, path});
   return OpenOutputFile(file, path);
 }
 
@@ -80,7 +82,7 @@ bool WriteChanges(TVisitStudy& visits, const TInput& input, const TCommandLine& 
   TOutputStream changes(outputs.Changes.Stream);
   if (input.Kind != TInputKind::Csv && !line.Csv) {
     if (const std::string failure = WriteStatInputChanges(visits, input.Kind, changes); !failure.empty()) {
-      status = Fail("cannot write " + line.Changes + ": " + failure);
+      status = Fail(Tr("cannot write %s: %s", {line.Changes, failure}));
       return false;
     }
   } else {
@@ -99,7 +101,8 @@ std::string Today() {
   return text;
 }
 
-TLanguage ReportLanguage(const TCommandLine& line) {
+// The language of the messages, --help and the report alike.
+TLanguage RunLanguage(const TCommandLine& line) {
   if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
   return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
 }
@@ -140,7 +143,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, MessagesLanguage()));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // All whole before any takes its name.
@@ -165,9 +168,10 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
 int main(int argc, char** argv) {
   UseBinaryStandardStreams();
   const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
-  if (!line.Error.empty()) return Fail(line.Error + " (see sf36-score --help)");
+  UseMessagesLanguage(RunLanguage(line));
+  if (line.Error) return Fail(Tr("%s (see sf36-score --help)", {Text(line.Error, MessagesLanguage())}));
   if (line.Help) {
-    WriteText(stdout, Usage);
+    WriteText(stdout, UsageText());
     return 0;
   }
   if (line.Version) {
@@ -181,7 +185,7 @@ int main(int argc, char** argv) {
   const bool standardInput = line.Input == "-";
   TInput input{standardInput ? stdin : OpenToRead(line.Input), standardInput ? "stdin" : line.Input,
                standardInput ? "" : line.Input, "", TInputKind::Csv};
-  if (!input.Stream) return Fail("cannot read " + line.Input + ": " + std::strerror(errno));
+  if (!input.Stream) return Fail(Tr("cannot read %s: %s", {line.Input, std::strerror(errno)}));
   // The first bytes tell the kind of file, and the CSV reader goes on from them.
   input.First.resize(SignatureSize);
   input.First.resize(std::fread(input.First.data(), 1, SignatureSize, input.Stream));

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/messages.h"
 #include "text/text.h"
 #include "text/text_encoding.h"
 
 void TRecordScorer::Stop(std::string_view problem) {
-  log_.Tell(Placed(problem, false));
+  log_.Tell(Placed(problem));
   status_ = Unreadable;
   stopped_ = true;
 }
@@ -36,8 +37,7 @@ bool TRecordScorer::FindVisitColumns(const std::vector<std::string>& names, bool
   if (!report_.Visits) return true;
   const auto find = [&](std::string_view option, std::string_view name, int& column) {
     column = NamedColumn(names, name);
-    if (column < 0) Stop("no column \"" + std::string(name) + "\" for " + std::string(option) +
-                         ": name a column of the header");
+    if (column < 0) Stop(Tr("no column \"%s\" for %s: name a column of the header", {std::string(name), std::string(option)}));
     return column >= 0;
   };
   if (!find("--id", report_.Id, id)) return false;
@@ -49,31 +49,45 @@ bool TRecordScorer::FindVisitColumns(const std::vector<std::string>& names, bool
   return true;
 }
 
-void TRecordScorer::NotScored(std::int64_t number, std::string_view problem) {
+void TRecordScorer::NotScored(std::int64_t number, const TMessage& problem) {
   Note(problem);
   if (report_.Study) report_.Study->AddLine(TLineKind::WrongWidth, number);
 }
 
 void TRecordScorer::NoteLine(std::int64_t number, std::string_view problem, TLineKind kind) {
-  Tell(problem, false);
+  if (Telling()) log_.Tell(Placed(problem));
   if (report_.Study) report_.Study->AddLine(kind, number);
 }
 
 void TRecordScorer::End(std::int64_t linesRead) {
-  log_.TellUntold(places_.Input, places_.Untold);
+  log_.TellUntold(places_.Input, Tr(places_.Untold));
   if (report_.Study) report_.Study->SetLinesRead(linesRead);
 }
 
-// In UTF-8, whatever the file's encoding: a problem that quotes the file
-// is in the file's encoding, any other in UTF-8.
-const std::string& TRecordScorer::Placed(std::string_view problem, bool quotesCells) {
+// In the file's encoding, as the cells it quotes: a translation in
+// Windows-1251 beside cells that are.
+std::string TRecordScorer::CellText(const TMessage& problem) const {
+  const char* pattern = Translated(problem.English, options_.ProblemsLanguage);
+  const auto utf8 = [](const std::string& argument) { return IsUtf8(argument); };
+  if (pattern != problem.English && places_.Cells == TCellText::FileEncoding &&
+      !std::ranges::all_of(problem.Arguments, utf8))
+    return Formatted(Utf8ToCp1251(pattern), problem.Arguments);
+  return Formatted(pattern, problem.Arguments);
+}
+
+// In UTF-8, whatever the file's encoding: each cell quoted made readable.
+std::string TRecordScorer::ToldText(const TMessage& problem) const {
+  if (places_.Cells != TCellText::FileEncoding) return Text(problem, MessagesLanguage());
+  TMessage readable{problem.English, {}};
+  for (const std::string& argument : problem.Arguments) readable.Arguments.push_back(Readable(argument));
+  return Text(readable, MessagesLanguage());
+}
+
+const std::string& TRecordScorer::Placed(std::string_view problem) {
   message_.assign(places_.Input);
   places_.Place(message_);
   message_ += ": ";
-  if (quotesCells && places_.Cells == TCellText::FileEncoding)
-    message_ += Readable(problem);
-  else
-    message_ += problem;
+  message_ += problem;
   message_ += '\n';
   return message_;
 }

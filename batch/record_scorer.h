@@ -34,8 +34,9 @@ struct TRecordPlaces {
   // Appends, after the input's name, where the record being read is: a
   // CSV file's ":<line>", an SPSS or Stata file's ": case <n>".
   std::function<void(std::string& message)> Place;
-  // Where the problems not told are found: "the problems column of its line".
-  std::string_view Untold;
+  // Where the problems not told are found: "the problems column of its line",
+  // marked for the catalogue.
+  const char* Untold;
 };
 
 class TRecordScorer {
@@ -85,20 +86,21 @@ class TRecordScorer {
     invalidItems_ |= std::uint64_t{1} << column.Item;
     Note(InvalidCellProblem(name, value, column.LastCode));
   }
-  // A problem of the record's: in its problems cell, and told.
-  void Note(std::string_view problem) {
-    problems_.Add(problem);
-    Tell(problem, true);
+  // A problem of the record's: in its problems cell in the column's
+  // language, and told in the run's.
+  void Note(const TMessage& problem) {
+    problems_.Add(CellText(problem));
+    if (Telling()) log_.Tell(Placed(ToldText(problem)));
   }
   // A record whose columns cannot be trusted: noted, not scored, counted in
   // the report as one of the wrong width, at its line `number`.
-  void NotScored(std::int64_t number, std::string_view problem);
+  void NotScored(std::int64_t number, const TMessage& problem);
   // A line written out that holds no record: told, and counted in the report as `kind`.
   void NoteLine(std::int64_t number, std::string_view problem, TLineKind kind);
 
   // The record's cells read: what is wrong with it as a whole noted.
   void NoteRecordProblem() {
-    if (const std::string problem = RecordProblem(record_, options_); !problem.empty()) [[unlikely]]
+    if (const TMessage problem = RecordProblem(record_, options_)) [[unlikely]]
       Note(problem);
   }
   // That, and the record's figures.
@@ -132,14 +134,15 @@ class TRecordScorer {
   void End(std::int64_t linesRead);
 
  private:
-  // Told where the bound allows, making the status; `quotesCells`: the
-  // problem may quote the file's cells.
-  void Tell(std::string_view problem, bool quotesCells) {
-    if (!telling_) return;
-    if (log_.Counts()) log_.Tell(Placed(problem, quotesCells));
+  // Whether a problem is told, where the bound allows; each makes the status.
+  bool Telling() {
+    if (!telling_) return false;
     status_ = Reported;
+    return log_.Counts();
   }
-  const std::string& Placed(std::string_view problem, bool quotesCells);
+  std::string CellText(const TMessage& problem) const;
+  std::string ToldText(const TMessage& problem) const;
+  const std::string& Placed(std::string_view problem);
   // `group`: the record's place among the study's groups.
   bool AddToStudy(std::int64_t number, const TRecordFigures& figures, std::uint8_t& group);
 

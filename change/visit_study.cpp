@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/messages.h"
 #include "scoring/cronbach_alpha.h"
 #include "scoring/rand36_scales.h"
 #include "scoring/rounding.h"
@@ -51,15 +52,15 @@ std::vector<TChangeMeasure> ChangeMeasures(const TScoreOptions& options) {
   return measures;
 }
 
-std::string ThresholdProblem(const TThresholdOptions& thresholds, const TScoreOptions& options) {
+TMessage ThresholdProblem(const TThresholdOptions& thresholds, const TScoreOptions& options) {
   const std::vector<TChangeMeasure> measures = ChangeMeasures(options);
   for (const auto& [option, given] : {std::pair{"--mcid", &thresholds.Mcid}, {"--reliability", &thresholds.Reliability}})
     for (const auto& [name, value] : *given)
       if (std::none_of(measures.begin(), measures.end(),
                        [&](const TChangeMeasure& m) { return EqualIgnoringCase(m.Measure->Name, name); }))
-        return std::string(option) + " names " + name + ", a measure this run does not give: it gives " +
-               MeasureNames(measures);
-  return "";
+        return Message("%s names %s, a measure this run does not give: it gives %s",
+                       {option, name, MeasureNames(measures)});
+  return {};
 }
 
 TVisitStudy::TVisitStudy(const TScoreOptions& options, bool visitGiven, std::vector<std::string> visitOrder,
@@ -134,13 +135,13 @@ std::string TVisitStudy::SettleOrdering(const std::function<std::string(std::str
   const auto list = [](const std::vector<std::string>& labels) {
     std::string text;
     for (std::size_t k = 0; k < labels.size() && k < 20; ++k) (k ? text += ", \"" : text += "\"") += labels[k] + "\"";
-    if (labels.size() > 20) text += " and " + std::to_string(labels.size() - 20) + " more";
+    if (labels.size() > 20) text += Tr(" and %s more", {std::to_string(labels.size() - 20)});
     return text;
   };
   if (visitOrder_.empty())
-    return "the visit values are labels, which say nothing of their order: name them all in order with "
-           "--visit-order A,B,... (the values seen: " + list(seen) + ")";
-  if (!missing.empty()) return "--visit-order does not name the visit values " + list(missing);
+    return Tr("the visit values are labels, which say nothing of their order: name them all in order with "
+              "--visit-order A,B,... (the values seen: %s)", {list(seen)});
+  if (!missing.empty()) return Tr("--visit-order does not name the visit values %s", {list(missing)});
   return "";
 }
 

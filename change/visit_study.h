@@ -20,6 +20,7 @@
 #include "scoring/record_figures.h"
 #include "scoring/responses.h"
 #include "scoring/score_options.h"
+#include "text/message.h"
 
 // How a respondent's interviews are put in order.
 enum class TVisitOrdering { File, Dates, Numbers, Labels };
@@ -174,4 +175,4 @@ std::vector<TChangeMeasure> ChangeMeasures(const TScoreOptions& options);
 
 // What is wrong with --mcid's or --reliability's measure names and values
 // for the run; empty where nothing is.
-std::string ThresholdProblem(const TThresholdOptions& thresholds, const TScoreOptions& options);
+TMessage ThresholdProblem(const TThresholdOptions& thresholds, const TScoreOptions& options);

@@ -15,13 +15,9 @@ int CellCode(std::string_view cell, int lastCode) {
   return code == 0 ? InvalidCell : code;
 }
 
-std::string InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
-  std::string problem(name);
-  problem += ": ";
-  problem += QuotedCell(value, "'", name);
-  problem += " is not one of 1-";
-  problem += std::to_string(lastCode);
-  return problem;
+TMessage InvalidCellProblem(std::string_view name, std::string_view value, int lastCode) {
+  return Message("%s: %s is not one of 1-%s",
+                 {std::string(name), QuotedCell(value, "'", name), std::to_string(lastCode)});
 }
 
 std::string QuotedCell(std::string_view value, std::string_view quote, std::string_view before) {

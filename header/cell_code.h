@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/message.h"
+
 inline constexpr int InvalidCell = -1;
 
 // The code 1..lastCode; 0 when missing (empty, "." or "NA", blanks around
@@ -10,7 +12,7 @@ inline constexpr int InvalidCell = -1;
 int CellCode(std::string_view cell, int lastCode);
 
 // What is reported of an item's invalid cell: "Q1: '7' is not one of 1-5".
-std::string InvalidCellProblem(std::string_view name, std::string_view value, int lastCode);
+TMessage InvalidCellProblem(std::string_view name, std::string_view value, int lastCode);
 
 // The most of a cell a message quotes, in characters.
 inline constexpr std::size_t MostQuoted = 40;

@@ -1,5 +1,6 @@
 #include "header/problems.h"
 
+#include "platform/messages.h"
 #include "platform/system.h"
 
 void TRecordProblems::Add(std::string_view problem) {
@@ -9,10 +10,11 @@ void TRecordProblems::Add(std::string_view problem) {
 
 void TProblemLog::Tell(std::string_view message) const { WriteText(err_, message); }
 
-void TProblemLog::TellUntold(std::string_view inputName, std::string_view where) const {
+void TProblemLog::TellUntold(std::string_view inputName, const std::string& where) const {
   if (count_ <= MostProblemsTold || all_) return;
-  std::string message(inputName);
-  message += ": " + std::to_string(count_ - MostProblemsTold) + " more problems in cells and lines, not shown: each is in " +
-             std::string(where) + " (--all-problems shows them all)\n";
-  WriteText(err_, message);
+  const std::string untold = std::to_string(count_ - MostProblemsTold);
+  WriteText(err_, Tr("%s: %s more problems in cells and lines, not shown: each is in %s "
+                     "(--all-problems shows them all)",
+                     {std::string(inputName), untold, where}) +
+                      "\n");
 }

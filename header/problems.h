@@ -31,7 +31,7 @@ class TProblemLog {
   void Tell(std::string_view message) const;
   // After the run: how many were not told, and where they are (`where`:
   // "the problems column of its line", say).
-  void TellUntold(std::string_view inputName, std::string_view where) const;
+  void TellUntold(std::string_view inputName, const std::string& where) const;
 
  private:
   std::FILE* err_;

@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 
+#include "platform/messages.h"
 #include "platform/removed_on_signal.h"
 #include "platform/unnamed_file_posix.h"
 
@@ -76,8 +77,8 @@ std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   std::free(resolved);
   struct stat status;
   if (stat(file.Path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-    return path + " is not a regular file: the scores would take its place";
-  const std::string cannot = "cannot write beside " + path + ": ";
+    return Tr("%s is not a regular file: the scores would take its place", {path});
+  const std::string cannot = Tr("cannot write beside %s: ", {path});
   const int fd = OpenTemporary(file, FolderOf(file.Path));
   if (fd < 0) return cannot + std::strerror(errno);
   file.Stream = fdopen(fd, "w");

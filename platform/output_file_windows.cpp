@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/errno_windows.h"
+#include "platform/messages.h"
 #include "platform/removed_on_signal.h"
 #include "platform/unique_file_windows.h"
 #include "text/utf16_windows.h"
@@ -58,10 +59,11 @@ HANDLE HandleOf(std::FILE* stream) { return reinterpret_cast<HANDLE>(_get_osfhan
 
 std::string OpenOutputFile(TOutputFile& file, const std::string& path) {
   std::wstring target;
-  if (!Resolve(Utf16FromUtf8(path), target)) return path + " is not a regular file: the scores would take its place";
+  if (!Resolve(Utf16FromUtf8(path), target))
+    return Tr("%s is not a regular file: the scores would take its place", {path});
   file.Path = Utf8FromUtf16(target);
   const std::wstring folder = FolderOf(target);
-  const std::string cannot = "cannot write beside " + path + ": ";
+  const std::string cannot = Tr("cannot write beside %s: ", {path});
   // A name of its own in the folder, marked for deletion until it is
   // renamed; shared for deleting, so that it can be renamed while open,
   // and Ctrl+C's handler can remove it once the mark is off.

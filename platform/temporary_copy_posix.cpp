@@ -1,5 +1,6 @@
 #include "platform/temporary_copy.h"
 
+#include "platform/messages.h"
 #include "platform/unnamed_file_posix.h"
 
 #include <fcntl.h>
@@ -18,7 +19,7 @@ std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporar
   const char* temporary = std::getenv("TMPDIR");
   const std::string folder = temporary && *temporary ? temporary : "/tmp";
   std::string pattern = folder + "/sf36-score-input-XXXXXX";
-  const std::string cannot = "cannot keep standard input in " + pattern + ": ";
+  const std::string cannot = Tr("cannot keep standard input in %s: ", {pattern});
   // Read through its descriptor alone, it needs no name: where the
   // filesystem gives every file one, it loses it at once.
   int fd = OpenUnnamedFile(folder, O_RDWR, 0600);
@@ -45,6 +46,6 @@ std::string CopyToTemporaryFile(std::FILE* in, std::string_view first, TTemporar
   for (std::size_t got; written && (got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;)
     written = wrote(chunk.data(), got);
   if (!written) return cannot + std::strerror(error);
-  if (std::ferror(in)) return std::string("cannot read: ") + std::strerror(errno);
+  if (std::ferror(in)) return Tr("cannot read: %s", {std::strerror(errno)});
   return "";
 }

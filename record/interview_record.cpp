@@ -45,7 +45,7 @@ std::string Row(const TInterviewRecord& record, const TDialect& dialect) {
   // As sf36-score writes them, by the same routines.
   const TScoreOptions options;
   AppendFigures(line, delimiter, RecordFigures(record.Answers, options), options.Decimals, dialect.Point);
-  AppendCell(line, RecordProblem(record.Answers, options), delimiter);
+  AppendCell(line, EnglishText(RecordProblem(record.Answers, options)), delimiter);
   AppendCell(line, RecordEndMark, delimiter);
   line.Add(dialect.LineEnd);
   return std::string(line.View());

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "scoring/measures.h"
-
-enum class TLanguage { English, Russian };
+#include "text/message.h"
 
 // Each language gives every word by name, in this order: a word out of
 // order fails to compile, and with GCC so does one left out, none having a

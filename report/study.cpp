@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/messages.h"
 #include "scoring/items.h"
 #include "scoring/rand36_scales.h"
 #include "scoring/record_scores.h"
@@ -104,10 +105,10 @@ int GroupColumn(const std::vector<std::string>& names, std::string_view by) {
 }
 
 std::string NoGroupColumnProblem(std::string_view by) {
-  return "no column \"" + std::string(by) + "\" for --by: name a column of the header";
+  return Tr("no column \"%s\" for --by: name a column of the header", {std::string(by)});
 }
 
 std::string TooManyGroupsProblem(std::string_view by, std::string_view group) {
-  return "column \"" + std::string(by) + "\" holds a " + std::to_string(MostGroups + 1) + "th group, \"" +
-         std::string(group) + "\": --by takes " + std::to_string(MostGroups) + " groups at the most";
+  return Tr("column \"%s\" holds a %sth group, \"%s\": --by takes %s groups at the most",
+            {std::string(by), std::to_string(MostGroups + 1), std::string(group), std::to_string(MostGroups)});
 }

@@ -75,17 +75,18 @@ bool NothingScored(const TResponses& record, TMethod method) {
   return std::memcmp(&scored, &none, sizeof none) == 0;
 }
 
-std::string RecordProblem(const TResponses& record, const TScoreOptions& options) {
+TMessage RecordProblem(const TResponses& record, const TScoreOptions& options) {
   if (NothingScored(record, options.Method))
-    return record.Answer2 == 0 ? "no item answered" : "only item 2 (HT) answered: no scale reads it";
+    return record.Answer2 == 0 ? Message("no item answered") : Message("only item 2 (HT) answered: no scale reads it");
   if (!options.Sf12) return {};
   std::string lacking;
   int count = 0;
   for (int item : Sf12Items) {
     if (ItemCode(record, item) != 0) continue;
-    lacking += count++ == 0 ? " " : ", ";
+    if (count++ > 0) lacking += ", ";
     lacking += std::to_string(item) + " (" + std::string(ScaleItemName(item)) + ")";
   }
   if (count == 0) return {};
-  return (count == 1 ? "SF-12: item" : "SF-12: items") + lacking + " missing or invalid: no PCS12 or MCS12";
+  return count == 1 ? Message("SF-12: item %s missing or invalid: no PCS12 or MCS12", {lacking})
+                    : Message("SF-12: items %s missing or invalid: no PCS12 or MCS12", {lacking});
 }

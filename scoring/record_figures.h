@@ -14,6 +14,7 @@
 #include "scoring/record_scores.h"
 #include "scoring/responses.h"
 #include "scoring/score_options.h"
+#include "text/message.h"
 
 // The figures of MeasureTable that the options add, in its order.
 struct TRecordFigures {
@@ -34,5 +35,5 @@ bool NothingScored(const TResponses& record, TMethod method);
 
 // What is reported of the record as a whole, after its cells: that no
 // scale reads any of its answers, or else which of the SF-12's items it
-// lacks; empty for most records.
-std::string RecordProblem(const TResponses& record, const TScoreOptions& options);
+// lacks; none for most records.
+TMessage RecordProblem(const TResponses& record, const TScoreOptions& options);

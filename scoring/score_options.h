@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asks of the scoring, whatever the kind of file.
+#include "text/message.h"
 
 // The standard SF-36 scoring, or the RAND 36-Item Health Survey 1.0's.
 enum class TMethod { Sf36, Rand36 };
@@ -12,4 +13,7 @@ struct TScoreOptions {
   char DecimalMark = 0;      // ',' or '.'; 0 to follow the input
   int HeaderLine = 0;        // the header's record counted from 1 (after a "sep=" line); 0 for the first not blank
   bool AllProblems = false;  // every problem of a cell or line to standard error, not the first hundred
+  // The problems column's: English but where --language says, so that a
+  // file scores to the same bytes on any machine.
+  TLanguage ProblemsLanguage = TLanguage::English;
 };

@@ -95,6 +95,16 @@ actual=$(cd "$source_dir" && PATH=/usr/bin:/bin bash -c "${readme_command#build/
 [ "$actual" = "$expected" ] || fail "installed sf36-score on the README's sample:"$'\n'"$actual"
 echo "sf36-score: the README's sample gives the README's output"
 
+# The installed scorer finds its Russian catalogue, as the build tree's does.
+for language in ru_RU.UTF-8 C; do
+  installed_help=$(env -i PATH=/usr/bin:/bin LANG=$language sf36-score --help)
+  built_help=$(env -i LANG=$language "$build/sf36-score" --help)
+  [ "$installed_help" = "$built_help" ] || fail "installed sf36-score --help under LANG=$language:"$'\n'"$installed_help"
+done
+[ "$(env -i LANG=ru_RU.UTF-8 /usr/bin/sf36-score --help)" != "$(env -i LANG=C /usr/bin/sf36-score --help)" ] ||
+  fail "installed sf36-score --help is not in Russian under LANG=ru_RU.UTF-8"
+echo "sf36-score: --help in Russian and English as the build tree's"
+
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq sf36 sf36-score >/dev/null 2>&1 || fail "apt-get purge"
 installed=0
 while read -r path; do

@@ -1,5 +1,7 @@
 # Text as files hold it: UTF-8, Windows-1251, UTF-16, names and cells compared.
 set(SF36_TEXT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/message.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mo_catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_encoding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/utf16.cpp

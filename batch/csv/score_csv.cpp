@@ -18,6 +18,7 @@
 #include "header/cell_code.h"
 #include "header/header.h"
 #include "header/item_column.h"
+#include "platform/messages.h"
 #include "report/study.h"
 #include "scoring/items.h"
 #include "scoring/score_columns.h"
@@ -38,7 +39,7 @@ struct TPlace {
 struct TRun {
   TRun(std::string_view inputName, std::FILE* err, const TScoreOptions& options, const TReportFeed& report)
       : Scorer({inputName, TCellText::FileEncoding, [this](std::string& message) { AppendPlace(message); },
-                "the problems column of its line"},
+                Marked("the problems column of its line")},
                err, options, report) {}
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
@@ -80,8 +81,8 @@ struct TRun {
     message += ':';
     message += std::to_string(RecordLine);
     if (RecordRow != RecordLine) {
-      message += ": row ";
-      message += std::to_string(RecordRow);
+      message += ": ";
+      message += Tr("row %s", {std::to_string(RecordRow)});
     }
   }
   void EndLine() {
@@ -183,8 +184,8 @@ void StopAtHeader(TRun& run, const THeader& header) {
   if (const TLaterHeader later =
           LaterHeader(run.Head.FromHeader, run.Head.HeaderNumber, run.Head.Line, scorer.Options());
       later.Number > 0)
-    scorer.Stop("line " + std::to_string(later.Line) +
-                " names the items: to take it as the header, give --header-line " + std::to_string(later.Number));
+    scorer.Stop(Tr("line %s names the items: to take it as the header, give --header-line %s",
+                   {std::to_string(later.Line), std::to_string(later.Number)}));
   for (std::size_t k = 1; k < header.Problems.size(); ++k) scorer.Stop(header.Problems[k]);
 }
 
@@ -224,7 +225,7 @@ void WriteRecord(TRun& run) {
   TRecordScorer& scorer = run.Scorer;
   const int width = run.Width + run.Replaced + (run.RecordEnd ? 1 : 0);
   if (run.Fields == width && run.RecordEnd && !run.Ended) [[unlikely]] {
-    scorer.NotScored(run.RecordLine, "the record's last column is empty: the row was cut short, not scored");
+    scorer.NotScored(run.RecordLine, Message("the record's last column is empty: the row was cut short, not scored"));
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   } else if (run.Fields == width) {
     for (const TInvalidCell& cell : run.Invalid)
@@ -235,8 +236,10 @@ void WriteRecord(TRun& run) {
     AppendFigures(run.Line, run.Dialect.Delimiter, figures, scorer.Options().Decimals, run.Dialect.Point);
   } else {
     // Its columns cannot be trusted: every cell kept, the named ones aligned, nothing scored.
-    scorer.NotScored(run.RecordLine, std::to_string(run.Fields) + (run.Fields == 1 ? " field" : " fields") +
-                                         " where the header has " + std::to_string(width) + ": not scored");
+    const std::string fields = std::to_string(run.Fields), header = std::to_string(width);
+    scorer.NotScored(run.RecordLine, run.Fields == 1
+                                         ? Message("%s field where the header has %s: not scored", {fields, header})
+                                         : Message("%s fields where the header has %s: not scored", {fields, header}));
     for (int column = run.Fields; column < run.Width; ++column) run.Line.Add(run.Dialect.Delimiter);
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
   }
@@ -281,7 +284,7 @@ void WriteEmptyLine(TRun& run, std::string_view problem, TLineKind kind) {
   for (const TPlace& blank : run.BlankLines) {
     run.RecordLine = blank.Line;
     run.RecordRow = blank.Row;
-    WriteEmptyLine(run, "a blank line: not scored", TLineKind::Blank);
+    WriteEmptyLine(run, Tr("a blank line: not scored"), TLineKind::Blank);
   }
   run.BlankLines.clear();
   run.RecordLine = place.Line;
@@ -314,7 +317,7 @@ bool IsTooLong(const TRun& run, std::size_t pending) {
 [[gnu::noinline]] void WriteLongLine(TRun& run) {
   if (!run.BlankLines.empty()) WriteBlankLines(run);
   ClearRecord(run);
-  WriteEmptyLine(run, "a line longer than 16 MiB: not scored", TLineKind::WrongWidth);
+  WriteEmptyLine(run, Tr("a line longer than 16 MiB: not scored"), TLineKind::WrongWidth);
 }
 
 // The next record's place, once one has ended with `terminator` (-1 at the end of the input).
@@ -380,7 +383,7 @@ struct TParser {
 };
 
 constexpr const char* MisplacedQuote =
-    "a quote out of place: a field that holds quotes is quoted whole, each quote doubled";
+    Marked("a quote out of place: a field that holds quotes is quoted whole, each quote doubled");
 
 // The head, at least HeadSize bytes of the input (all of it when shorter),
 // and more where the header goes on past that, up to MostHeadSize: read in
@@ -453,14 +456,14 @@ void ParseAll(TInputText& input, bool more, TParser& parser, TRun& run) {
     parsed = parser.Parse(chunk, run);
   }
   if (scorer.Stopped()) return;
-  if (!parsed) return scorer.Stop(MisplacedQuote);
-  if (input.Failed()) return scorer.Stop(std::string("cannot read: ") + std::strerror(errno));
-  if (!parser.Finish(run)) return scorer.Stop("a quoted field is not closed before the end of the input");
+  if (!parsed) return scorer.Stop(Tr(MisplacedQuote));
+  if (input.Failed()) return scorer.Stop(Tr("cannot read: %s", {std::strerror(errno)}));
+  if (!parser.Finish(run)) return scorer.Stop(Tr("a quoted field is not closed before the end of the input"));
   if (scorer.Stopped() || run.HeaderRead) return;
   if (const int line = scorer.Options().HeaderLine; line > 0)
-    scorer.Stop("no line " + std::to_string(line) + " to take as the header: the input ends before it");
+    scorer.Stop(Tr("no line %s to take as the header: the input ends before it", {std::to_string(line)}));
   else
-    scorer.Stop("no header line: the input is empty or blank");
+    scorer.Stop(Tr("no header line: the input is empty or blank"));
 }
 
 }  // namespace
@@ -478,17 +481,19 @@ int ScoreCsv(std::FILE* in, std::string_view inputName, TOutputStream& out, std:
   TOutputText output(out, input.Utf16());
   run.Out = &output;
   if (IsWorkbook(head)) {
-    scorer.Stop("a spreadsheet workbook, not CSV: save it as CSV");
+    scorer.Stop(Tr("a spreadsheet workbook, not CSV: save it as CSV"));
     return scorer.Status();
   }
-  const std::string named = "--header-line " + std::to_string(options.HeaderLine);
+  const std::string line = std::to_string(options.HeaderLine);
   if (run.Head.BlankHeader) {
-    scorer.Stop(named + " names a blank line");
+    scorer.Stop(Tr("--header-line %s names a blank line", {line}));
     return scorer.Status();
   }
   if (more && !run.Head.Complete) {
-    scorer.Stop((options.HeaderLine > 0 ? "the line " + named + " names" : std::string("the header line")) +
-                " does not end within the first 16 MiB: a quote out of place?");
+    scorer.Stop(options.HeaderLine > 0
+                    ? Tr("the line --header-line %s names does not end within the first 16 MiB: a quote out of place?",
+                         {line})
+                    : Tr("the header line does not end within the first 16 MiB: a quote out of place?"));
     return scorer.Status();
   }
 

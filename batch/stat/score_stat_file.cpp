@@ -16,6 +16,7 @@
 #include "header/cell_code.h"
 #include "header/header.h"
 #include "header/item_column.h"
+#include "platform/messages.h"
 #include "platform/stat_file_io.h"
 #include "scoring/record_figures.h"
 #include "scoring/rounding.h"
@@ -33,7 +34,7 @@ struct TStatRun : TDictionaryContext {
       : Options(options),
         Kind(kind),
         Scorer({inputName, TCellText::Utf8, [this](std::string& message) { AppendPlace(message); },
-                "the string variable problems of its case"},
+                Marked("the string variable problems of its case")},
                err, options.Score, options.Report) {}
   TStatRun(const TStatRun&) = delete;
   TStatRun& operator=(const TStatRun&) = delete;
@@ -68,7 +69,7 @@ struct TStatRun : TDictionaryContext {
   // The case, and the first variable's value in it; nothing before the cases.
   void AppendPlace(std::string& message) const {
     if (Case < 0) return;
-    message += ": case " + std::to_string(Case + 1);
+    message += ": " + Tr("case %s", {std::to_string(Case + 1)});
     if (FirstShown) {
       const std::string& name = Dictionary.Variables.front().Name;
       message += " (" + name + " " + QuotedCell(FirstValueText(), "", name) + ")";
@@ -125,7 +126,7 @@ bool AllAscii(const TStatRun& run) {
 // What the writer could not take.
 std::string Unwritable(const TStatDictionary& dictionary) {
   for (std::size_t k = 0; k < dictionary.Variables.size(); ++k)
-    if (dictionary.Variables[k].Name.empty()) return "variable " + std::to_string(k + 1) + " has no name";
+    if (dictionary.Variables[k].Name.empty()) return Tr("variable %s has no name", {std::to_string(k + 1)});
   return "";
 }
 
@@ -269,7 +270,7 @@ int EndCase(TStatRun& run) {
 
 int OnVariable(int, readstat_variable_t* variable, const char* labels, void* context) {
   TStatRun& run = RunOf(context);
-  return Guarded(run, "the file's variables", [&] {
+  return Guarded(run, Marked("the file's variables"), [&] {
     if (run.Pass != TPass::Survey) return READSTAT_HANDLER_OK;
     TStatVariable kept;
     std::string problem;
@@ -287,14 +288,14 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
 int OnValue(int observation, readstat_variable_t* variable, readstat_value_t value, void* context) {
   TStatRun& run = RunOf(context);
   if (run.Pass == TPass::LongStrings)
-    return Guarded(run, "the file's long strings", [&] {
+    return Guarded(run, Marked("the file's long strings"), [&] {
       if (IsLongString(run.Writer, static_cast<std::size_t>(variable->index))) {
         const char* text = readstat_string_value(value);
         AddLongString(run.Writer, text ? text : "");
       }
       return READSTAT_HANDLER_OK;
     });
-  return Guarded(run, "the file's cases", [&] { return ReadValue(run, observation, variable, value); });
+  return Guarded(run, Marked("the file's cases"), [&] { return ReadValue(run, observation, variable, value); });
 }
 
 int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, readstat_value_t value) {
@@ -361,7 +362,7 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
                                                               : readstat_parse_dta(parser, path.c_str(), context);
   readstat_parser_free(parser);
-  if (run.NoMemoryFor) run.Scorer.Stop(std::string("not enough memory for ") + run.NoMemoryFor);
+  if (run.NoMemoryFor) run.Scorer.Stop(Tr("not enough memory for %s", {Tr(run.NoMemoryFor)}));
   return error;
 }
 
@@ -370,7 +371,7 @@ void StopUnread(TStatRun& run, readstat_error_t error) {
   // The case it stopped in, where it had come to the cases.
   run.Case = run.Case >= 0 ? run.CasesDone : -1;
   run.FirstShown = false;
-  run.Scorer.Stop("cannot be read: " + ErrorText(error, run.Said));
+  run.Scorer.Stop(Tr("cannot be read: %s", {ErrorText(error, run.Said)}));
 }
 
 // The first pass, and what it finds that the cases cannot be scored
@@ -382,13 +383,13 @@ bool Survey(TStatRun& run, const std::string& path, std::string_view first) {
   const long reached = run.Case;
   run.Case = -1;
   if (run.Unsaid && !AllAscii(run)) {
-    scorer.Stop("a Stata file of format " + std::to_string(StataFormatOf(first)) +
-                " holds text that is not ASCII and does not say its encoding: give it with --encoding "
-                "(CP1251 for Russian Windows, for one)");
+    scorer.Stop(Tr("a Stata file of format %s holds text that is not ASCII and does not say its encoding: give it "
+                   "with --encoding (CP1251 for Russian Windows, for one)",
+                   {std::to_string(StataFormatOf(first))}));
     return false;
   }
   if (const std::string problem = Unwritable(run.Dictionary); !problem.empty()) {
-    scorer.Stop("cannot be read: " + problem);
+    scorer.Stop(Tr("cannot be read: %s", {problem}));
     return false;
   }
   if (read != READSTAT_OK) {
@@ -398,8 +399,8 @@ bool Survey(TStatRun& run, const std::string& path, std::string_view first) {
   }
   if (!ReadItemColumns(run)) return false;
   if (run.Dictionary.DeclaredRows >= 0 && run.Dictionary.DeclaredRows != run.Dictionary.Rows) {
-    scorer.Stop("cannot be read: it says it holds " + std::to_string(run.Dictionary.DeclaredRows) +
-                " cases and holds " + std::to_string(run.Dictionary.Rows));
+    scorer.Stop(Tr("cannot be read: it says it holds %s cases and holds %s",
+                   {std::to_string(run.Dictionary.DeclaredRows), std::to_string(run.Dictionary.Rows)}));
     return false;
   }
   return true;
@@ -434,7 +435,7 @@ bool BeginOutput(TStatRun& run, const std::string& path, TOutputStream& out) {
   DeclareOutput(run.Writer, run.Dictionary, run.Kind, run.Options.Score, run.ProblemsWidth, out);
   if (!CollectLongStrings(run, path)) return false;
   if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
-    run.Scorer.Stop("cannot be written: " + failure);
+    run.Scorer.Stop(Tr("cannot be written: %s", {failure}));
     return false;
   }
   return true;
@@ -449,7 +450,7 @@ int WriteCases(TStatRun& run, const std::string& path, TOutputStream& out) {
   // Why a write failed the caller tells, from `out`.
   if (out.Failed()) return Unreadable;
   if (!run.Failure.empty()) {
-    scorer.Stop("cannot be written: " + run.Failure);
+    scorer.Stop(Tr("cannot be written: %s", {run.Failure}));
     return Unreadable;
   }
   if (scorer.Status() == Unreadable) return Unreadable;
@@ -461,7 +462,7 @@ int WriteCases(TStatRun& run, const std::string& path, TOutputStream& out) {
   if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
     if (out.Failed()) return Unreadable;
     run.Case = -1;
-    scorer.Stop("cannot be written: " + ErrorText(end, run.Said));
+    scorer.Stop(Tr("cannot be written: %s", {ErrorText(end, run.Said)}));
     return Unreadable;
   }
   return scorer.Status();

@@ -3,13 +3,14 @@
 #include "batch/exit_status.h"
 #include "batch/stat/score_stat_file.h"
 #include "batch/stat/stat_changes.h"
+#include "platform/messages.h"
 #include "platform/system.h"
 #include "platform/temporary_copy.h"
 
 int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
                    std::string& problem) {
   if (line.Output.empty() && !line.Csv && IsTerminal(out.Stream())) {
-    problem = "an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file";
+    problem = Tr("an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file");
     return Unreadable;
   }
   // ReadStat reads a file by its path, twice, seeking: standard input goes to a file first.

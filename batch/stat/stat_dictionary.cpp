@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/messages.h"
+
 namespace {
 
 TDictionaryContext& ContextOf(void* context) { return *static_cast<TDictionaryContext*>(context); }
@@ -11,7 +13,7 @@ TStatDictionary& DictionaryOf(void* context) { return ContextOf(context).Diction
 std::string Text(const char* text) { return text ? text : ""; }
 
 int OnMetadata(readstat_metadata_t* metadata, void* context) {
-  return Guarded(ContextOf(context), "the file's label", [&] {
+  return Guarded(ContextOf(context), Marked("the file's label"), [&] {
     TStatDictionary& dictionary = DictionaryOf(context);
     dictionary.DeclaredRows = readstat_get_row_count(metadata);
     dictionary.Compression = readstat_get_compression(metadata);
@@ -21,7 +23,7 @@ int OnMetadata(readstat_metadata_t* metadata, void* context) {
 }
 
 int OnNote(int, const char* note, void* context) {
-  return Guarded(ContextOf(context), "the file's notes", [&] {
+  return Guarded(ContextOf(context), Marked("the file's notes"), [&] {
     DictionaryOf(context).Notes.push_back(Text(note));
     return READSTAT_HANDLER_OK;
   });
@@ -29,7 +31,7 @@ int OnNote(int, const char* note, void* context) {
 
 int OnValueLabel(const char* set, readstat_value_t value, const char* label, void* context) {
   TDictionaryContext& kept = ContextOf(context);
-  return Guarded(kept, "the file's value labels", [&] {
+  return Guarded(kept, Marked("the file's value labels"), [&] {
     TStatDictionary& dictionary = kept.Dictionary;
     const std::string_view name = set ? set : "";
     // ReadStat hands over a set's labels one after another: each adds to the
@@ -95,8 +97,11 @@ bool ReadVariable(const readstat_variable_t* variable, const char* labelSet, TIn
   // SPSS stores strings in 8-byte pieces: its own width is the format's, A20.
   std::size_t width = 0;
   if (!FormatWidth(kept.Format, kind, width)) {
-    problem = "cannot be read: variable " + kept.Name + " has the format " + kept.Format + ", wider than " +
-              (kind == TInputKind::Stata ? "a Stata string's 2045 bytes" : "an SPSS string's 32,767 bytes");
+    problem = kind == TInputKind::Stata
+                  ? Tr("cannot be read: variable %s has the format %s, wider than a Stata string's 2045 bytes",
+                       {kept.Name, kept.Format})
+                  : Tr("cannot be read: variable %s has the format %s, wider than an SPSS string's 32,767 bytes",
+                       {kept.Name, kept.Format});
     return false;
   }
   kept.Width = width > 0 ? width : readstat_variable_get_storage_width(variable);

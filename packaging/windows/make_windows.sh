@@ -20,6 +20,8 @@ files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
 mkdir "$files/$name"
 cp "$build/sf36.exe" "$build/sf36-score.exe" "$files/$name/"
+# sf36-score.exe's Russian messages, which it looks for beside itself.
+cp -r "$build/locale" "$files/$name/"
 # Windows' Notepad and the like: CRLF, and UTF-8 told by its byte-order mark.
 notices=$build/THIRD-PARTY-NOTICES.txt
 [ -f "$notices" ] || { echo "make_windows.sh: $notices is not built: cmake --build $build" >&2; exit 1; }

@@ -25,6 +25,8 @@ mkdir "$dist/zip"
 (cd "$dist/zip" && cmake -E tar xf "$dist/sf36-$version-windows-x86.zip")
 zip_notices=$dist/zip/sf36-$version-windows-x86/THIRD-PARTY-NOTICES.txt
 bash "$here/notices_name_links.sh" "$zip_notices" "$build"
+catalogue=locale/ru/LC_MESSAGES/sf36-score.mo
+cmp -s "$dist/zip/sf36-$version-windows-x86/$catalogue" "$build/$catalogue" || fail "the zip lacks the build's $catalogue"
 bash "$here/source_zip_check.sh" "$dist/sf36-$version-source.zip" "$build" "$root"
 if [ "${3:-}" = --zips-only ]; then
   rm -rf "$dist"
@@ -41,10 +43,11 @@ run "$setup" /S
 WINEPREFIX=$prefix wineserver -w
 user_dir=$(ls -d "$prefix/drive_c/users/"*/ | grep -v '/Public/$' | head -n 1)
 installed=$user_dir/AppData/Local/Programs/sf36
-for file in sf36.exe sf36-score.exe LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt uninstall.exe; do
+for file in sf36.exe sf36-score.exe LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt "$catalogue" uninstall.exe; do
   [ -f "$installed/$file" ] || fail "not installed: $file; $(ls -R "$user_dir/AppData/Local" 2>&1 | head -n 20)"
 done
 cmp -s "$installed/sf36.exe" "$build/sf36.exe" || fail "the installed sf36.exe is not the one built"
+cmp -s "$installed/$catalogue" "$build/$catalogue" || fail "the installed $catalogue is not the one built"
 cmp -s "$installed/THIRD-PARTY-NOTICES.txt" "$zip_notices" || fail "the installed notices are not the zip's"
 bash "$here/notices_name_links.sh" "$installed/THIRD-PARTY-NOTICES.txt" "$build"
 shortcut=$(find "$user_dir" -name '*.lnk' -path '*Start Menu/Programs/*')
