@@ -44,7 +44,8 @@ struct TStatWriter {
 };
 
 // Declares the output, whose label sets read the dictionary's labels until
-// the cases are begun; throws std::bad_alloc where there is no memory for it.
+// it is ended (a Stata file's come last); throws std::bad_alloc where there
+// is no memory for it.
 void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TInputKind kind,
                    const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& out);
 
