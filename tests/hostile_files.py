@@ -7,6 +7,8 @@
                 (digits: 99999999999999999999, 4294967296)
   sav-labels    a .sav of SIZE value-label sets, one label each, all on q1
   sav-one-set   a .sav of one value-label set of SIZE labels, on q1
+  sav-item-sets a .sav of 36 value-label sets of SIZE labels each, one on
+                each item (SIZE 175000: 101 MB)
   sav-unknown   an uncompressed .sav of SIZE respondents whose case count
                 is the "unknown" -1
   dta-strl      a .dta whose every one of SIZE cases holds one 15 MiB strL
@@ -55,8 +57,9 @@ def dta_strl(size, path):
         path, write_index=False, version=118, convert_strl=["note"])
 
 
-# An SPSS system file, little-endian, uncompressed: id and q1..q36, numeric.
-def sav(path, cases, declared, label_sets=0, set_labels=0):
+# An SPSS system file, little-endian, uncompressed: id and q1..q36, numeric;
+# `labelled` items from q1 on each with a set of `set_labels` labels.
+def sav(path, cases, declared, label_sets=0, set_labels=0, labelled=1):
     names = ["id"] + ITEMS
     out = [struct.pack("<4s60s5id9s8s64s3s", b"$FL2", b"@(#) hostile".ljust(60), 2, len(names), 0, 0,
                        declared, 100.0, b"01 Jan 24", b"00:00:00", b" " * 64, b"\0" * 3)]
@@ -67,15 +70,15 @@ def sav(path, cases, declared, label_sets=0, set_labels=0):
     record = struct.pack("<2i", 3, 1) + label + struct.pack("<3i", 4, 1, 2)
     out.append(record * label_sets)
     if set_labels:
-        out.append(struct.pack("<2i", 3, set_labels))
-        out.extend(struct.pack("<d", k + 1) + bytes([1]) + b"a".ljust(7) for k in range(set_labels))
-        out.append(struct.pack("<3i", 4, 1, 2))
+        labels = b"".join(struct.pack("<d", k + 1) + bytes([1]) + b"a".ljust(7) for k in range(set_labels))
+        for item in range(labelled):
+            out.extend([struct.pack("<2i", 3, set_labels), labels, struct.pack("<3i", 4, 1, 2 + item)])
     out.append(struct.pack("<4i8i", 7, 3, 4, 8, 1, 0, 0, -1, 1, 1, 2, 65001))
     out.append(struct.pack("<2i", 999, 0))
     row = struct.pack(f"<{len(names)}d", 0, *EXAMPLE)
     out.extend(struct.pack("<d", k + 1) + row[8:] for k in range(cases))
     with open(path, "wb") as f:
-        f.write(b"".join(out))
+        f.writelines(out)
 
 
 def csv_line(size, path):
@@ -106,6 +109,8 @@ def main():
         sav(path, 1, 1, int(size))
     elif shape == "sav-one-set":
         sav(path, 1, 1, set_labels=int(size))
+    elif shape == "sav-item-sets":
+        sav(path, 1, 1, set_labels=int(size), labelled=len(ITEMS))
     elif shape == "sav-unknown":
         sav(path, int(size), -1)
     elif shape == "dta-strl":

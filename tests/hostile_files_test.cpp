@@ -120,4 +120,60 @@ INSTANTIATE_TEST_SUITE_P(
                  Damaged + "the value label name of variable q1 has no closing NUL)\n", "", 0}),
     [](const testing::TestParamInfo<THostile>& info) { return std::string(info.param.Name); });
 
+// sf36-score on a .sav of 36 value-label sets of 50,000 labels, one on each
+// item (28.8 MB), its output carrying the labels, under an address space
+// (`ulimit -v`) of `Share` of twice the input plus 64 MiB: the whole of it
+// holds the run, reading and writing; less ends it with status 2 and "not
+// enough memory for ...", never a fault. ReadStat's writer once copied
+// each label, some 80 bytes, and wrote through a null pointer when it ran out.
+enum class TEnd { Scored, Refused, Either };
+
+struct TAddressSpace {
+  const char* Name;
+  double Share;
+  TEnd End;
+};
+
+void PrintTo(const TAddressSpace& space, std::ostream* os) { *os << space.Name; }
+
+class HostileMemory : public testing::TestWithParam<TAddressSpace> {};
+
+TEST_P(HostileMemory, ValueLabelSetsOnEveryItemWithinTwiceTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here";
+#endif
+  if (WindowsProgram()) GTEST_SKIP() << "Wine maps more address space than any limit here";
+  const TAddressSpace& space = GetParam();
+  const fs::path input = Folder / (std::string("memory-") + space.Name + ".sav");
+  const fs::path output = Folder / (std::string("memory-out-") + space.Name + ".sav");
+  fs::remove(output);
+  const std::string make = "/usr/bin/python3 " SF36_SOURCE_DIR "/tests/hostile_files.py sav-item-sets 50000 " +
+                           input.string();
+  ASSERT_EQ(std::system(make.c_str()), 0) << make;
+  const std::uintmax_t size = fs::file_size(input);
+  const auto kib = static_cast<std::uintmax_t>(space.Share * static_cast<double>(2 * size + (64 << 20)) / 1024);
+  const TResult result =
+      Score("", "-o " + output.string() + " " + input.string(), "ulimit -v " + std::to_string(kib) + ";");
+  fs::remove(input);
+  if (space.End == TEnd::Scored || (space.End == TEnd::Either && result.Status == 0)) {
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    // Every label written: as many bytes as the input gave them, and the scores.
+    ASSERT_TRUE(fs::exists(output));
+    EXPECT_GT(fs::file_size(output), size);
+  } else {
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err.rfind(input.string() + ": not enough memory for ", 0), 0u) << result.Err;
+    EXPECT_FALSE(fs::exists(output));
+  }
+  fs::remove(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HostileMemory,
+    testing::Values(TAddressSpace{"Whole", 1.0, TEnd::Scored}, TAddressSpace{"ThreeQuarters", 0.75, TEnd::Either},
+                    TAddressSpace{"Half", 0.5, TEnd::Either}, TAddressSpace{"Third", 1.0 / 3, TEnd::Either},
+                    TAddressSpace{"Quarter", 0.25, TEnd::Refused}),
+    [](const testing::TestParamInfo<TAddressSpace>& info) { return std::string(info.param.Name); });
+
 }  // namespace

@@ -340,6 +340,25 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
 
 void OnError(const char* message, void* context) { RunOf(context).Said = message ? message : ""; }
 
+// Whether the run stopped since the memory for something ran out.
+bool StopWithoutMemory(TStatRun& run) {
+  if (run.NoMemoryFor) run.Scorer.Stop(Tr("not enough memory for %s", {Tr(run.NoMemoryFor)}));
+  return run.NoMemoryFor != nullptr;
+}
+
+// What the writer stopped for: memory it could not get for the output's
+// dictionary (value labels included, which a Stata file ends with), or
+// what ReadStat said.
+constexpr const char* OutputDictionary = Marked("the output's dictionary");
+void StopWriting(TStatRun& run, readstat_error_t error, const std::string& said) {
+  if (error == READSTAT_ERROR_MALLOC) {
+    run.NoMemoryFor = OutputDictionary;
+    StopWithoutMemory(run);
+  } else {
+    run.Scorer.Stop(Tr("cannot be written: %s", {ErrorText(error, said)}));
+  }
+}
+
 // One pass over the file: the dictionary and the cases.
 readstat_error_t Parse(TStatRun& run, const std::string& path) {
   readstat_parser_t* parser = readstat_parser_init();
@@ -362,7 +381,7 @@ readstat_error_t Parse(TStatRun& run, const std::string& path) {
   const readstat_error_t error = run.Kind == TInputKind::Spss ? readstat_parse_sav(parser, path.c_str(), context)
                                                               : readstat_parse_dta(parser, path.c_str(), context);
   readstat_parser_free(parser);
-  if (run.NoMemoryFor) run.Scorer.Stop(Tr("not enough memory for %s", {Tr(run.NoMemoryFor)}));
+  StopWithoutMemory(run);
   return error;
 }
 
@@ -432,10 +451,13 @@ bool BeginOutput(TStatRun& run, const std::string& path, TOutputStream& out) {
     for (const TScoreColumn& column : ScoreColumns(run.Options.Score)) AppendCsvText(run.Line, column.Name, false);
     return WriteCsvLine(run);
   }
-  DeclareOutput(run.Writer, run.Dictionary, run.Kind, run.Options.Score, run.ProblemsWidth, out);
-  if (!CollectLongStrings(run, path)) return false;
-  if (const std::string failure = BeginCases(run.Writer); !failure.empty()) {
-    run.Scorer.Stop(Tr("cannot be written: %s", {failure}));
+  Guarded(run, OutputDictionary, [&] {
+    DeclareOutput(run.Writer, run.Dictionary, run.Kind, run.Options.Score, run.ProblemsWidth, out);
+    return READSTAT_HANDLER_OK;
+  });
+  if (StopWithoutMemory(run) || !CollectLongStrings(run, path)) return false;
+  if (const readstat_error_t begun = BeginCases(run.Writer); begun != READSTAT_OK) {
+    StopWriting(run, begun, "");
     return false;
   }
   return true;
@@ -462,7 +484,7 @@ int WriteCases(TStatRun& run, const std::string& path, TOutputStream& out) {
   if (const readstat_error_t end = readstat_end_writing(run.Writer.Writer); end != READSTAT_OK) {
     if (out.Failed()) return Unreadable;
     run.Case = -1;
-    scorer.Stop(Tr("cannot be written: %s", {ErrorText(end, run.Said)}));
+    StopWriting(run, end, run.Said);
     return Unreadable;
   }
   return scorer.Status();

@@ -33,28 +33,32 @@ std::string TextFormat(TInputKind kind, std::size_t width) {
 }
 
 // Each label set of the input that the output keeps: what the output made
-// of it, and the widest of its string values.
+// of it, where its labels are, and the widest of its string values.
 struct TKeptSet {
   readstat_label_set_t* Out = nullptr;
+  TLabelSource* Source = nullptr;
   std::size_t Widest = 0;
 };
 using TKeptSets = std::unordered_map<std::string_view, TKeptSet>;
 
+void LabelAt(long index, readstat_value_t* value, const char** label, void* context) {
+  const TLabelSource& source = *static_cast<const TLabelSource*>(context);
+  const auto at = static_cast<std::size_t>(index);
+  const auto run = static_cast<std::size_t>(std::upper_bound(source.Ends.begin(), source.Ends.end(), at) -
+                                            source.Ends.begin());
+  const TValueLabel& entry = (*source.Labels)[source.Firsts[run] + at - (run == 0 ? 0 : source.Ends[run - 1])];
+  *value = entry.Value;
+  *label = entry.Label;
+}
+
 void AddLabels(TKeptSet& kept, const TStatDictionary& dictionary, const TLabelSet& labels) {
-  for (std::size_t k = labels.First; k < labels.First + labels.Count; ++k) {
-    const TValueLabel& entry = dictionary.Labels[k];
-    const readstat_value_t& value = entry.Value;
-    if (IsText(value)) {
-      readstat_label_string_value(kept.Out, value.v.string_value, entry.Label);
+  TLabelSource& source = *kept.Source;
+  source.Firsts.push_back(labels.First);
+  source.Ends.push_back((source.Ends.empty() ? 0 : source.Ends.back()) + labels.Count);
+  readstat_label_set_source(kept.Out, static_cast<long>(source.Ends.back()), LabelAt, &source);
+  for (std::size_t k = labels.First; k < labels.First + labels.Count; ++k)
+    if (const readstat_value_t& value = dictionary.Labels[k].Value; IsText(value))
       kept.Widest = std::max(kept.Widest, std::string_view(value.v.string_value).size());
-    } else if (readstat_value_is_tagged_missing(value)) {
-      readstat_label_tagged_value(kept.Out, readstat_value_tag(value), entry.Label);
-    } else if (value.type == READSTAT_TYPE_DOUBLE || value.type == READSTAT_TYPE_FLOAT) {
-      readstat_label_double_value(kept.Out, readstat_double_value(value), entry.Label);
-    } else {
-      readstat_label_int32_value(kept.Out, readstat_int32_value(value), entry.Label);
-    }
-  }
 }
 
 // A string's width: what its values, its declared missing values and its
@@ -132,6 +136,7 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   out.Kind = kind;
   out.Rows = dictionary.Rows;
   out.Writer = readstat_writer_init();
+  if (!out.Writer) throw std::bad_alloc();
   readstat_writer_t* writer = out.Writer;
   readstat_set_data_writer(writer, WriteBytes);
 
@@ -144,7 +149,12 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   for (const TLabelSet& labels : dictionary.LabelSets) {
     if (kind == TInputKind::Spss && !named.contains(labels.Name)) continue;
     TKeptSet& kept = sets[labels.Name];
-    if (!kept.Out) kept.Out = readstat_add_label_set(writer, dictionary.Labels[labels.First].Value.type, labels.Name);
+    if (!kept.Out) {
+      kept.Out = readstat_add_label_set(writer, dictionary.Labels[labels.First].Value.type, labels.Name);
+      if (!kept.Out) throw std::bad_alloc();
+      kept.Source = &out.LabelSources.emplace_back();
+      kept.Source->Labels = &dictionary.Labels;
+    }
     AddLabels(kept, dictionary, labels);
   }
   for (const TStatVariable& variable : dictionary.Variables)
@@ -191,9 +201,7 @@ void AddLongString(TStatWriter& writer, const char* text) {
   writer.LongStrings.push_back(held->second);
 }
 
-std::string BeginCases(TStatWriter& out) {
-  const readstat_error_t error = out.Kind == TInputKind::Spss
-                                     ? readstat_begin_writing_sav(out.Writer, out.Out, out.Rows)
-                                     : readstat_begin_writing_dta(out.Writer, out.Out, out.Rows);
-  return error == READSTAT_OK ? "" : ErrorText(error, "");
+readstat_error_t BeginCases(TStatWriter& out) {
+  return out.Kind == TInputKind::Spss ? readstat_begin_writing_sav(out.Writer, out.Out, out.Rows)
+                                      : readstat_begin_writing_dta(out.Writer, out.Out, out.Rows);
 }

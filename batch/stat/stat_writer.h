@@ -4,6 +4,7 @@
 #include <readstat.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,15 @@
 #include "batch/output_stream.h"
 #include "batch/stat/stat_dictionary.h"
 #include "scoring/score_options.h"
+
+// An output label set's labels, which ReadStat reads from the dictionary as
+// it writes them rather than copying them, some 80 bytes a label: the runs
+// of the dictionary's labels that make the set, each run's first label and
+// where it ends among the set's.
+struct TLabelSource {
+  const std::deque<TValueLabel>* Labels = nullptr;
+  std::vector<std::size_t> Firsts, Ends;
+};
 
 struct TStatWriter {
   readstat_writer_t* Writer = nullptr;
@@ -26,13 +36,16 @@ struct TStatWriter {
   std::vector<readstat_string_ref_t*> LongStrings;
   std::unordered_map<std::string_view, readstat_string_ref_t*> LongStringOf;
   std::size_t NextLongString = 0;
+  std::deque<TLabelSource> LabelSources;  // a deque, as ReadStat holds each one's address
   TStatWriter() = default;
   TStatWriter(const TStatWriter&) = delete;
   TStatWriter& operator=(const TStatWriter&) = delete;
   ~TStatWriter();
 };
 
-// Declares the output.
+// Declares the output, whose label sets read the dictionary's labels until
+// it is ended (a Stata file's come last); throws std::bad_alloc where there
+// is no memory for it.
 void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TInputKind kind,
                    const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& out);
 
@@ -43,8 +56,8 @@ bool IsLongString(const TStatWriter& writer, std::size_t variable);
 // throws std::bad_alloc where there is no memory for it.
 void AddLongString(TStatWriter& writer, const char* text);
 
-// Begins the cases; what went wrong, or nothing.
-std::string BeginCases(TStatWriter& writer);
+// Begins the cases, writing the file's dictionary.
+readstat_error_t BeginCases(TStatWriter& writer);
 
 // A string into a string variable, or into a Stata long string (strL).
 readstat_error_t InsertText(TStatWriter& writer, const readstat_variable_t* variable, const char* text);
