@@ -1,0 +1,262 @@
+#include "header/item_naming.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "scoring/item_names.h"
+#include "scoring/items.h"
+#include "text/text.h"
+#include "text/text_encoding.h"
+
+namespace {
+
+constexpr const char* AcceptedNames =
+    "accepted names: the item number 1 to 36 in form order (7, Q7, q_7, item7, В7, Вопрос 7); "
+    "the form's numbering 1, 2, 3а-3к, 4а-4г, 5а-5в, 6, 7, 8, 9а-9и, 10, 11а-11г, with Latin "
+    "sub-letters a-j as well (Q3a, q3_a, 3.а, В3а, Вопрос 3а); the scale item names GH1, HT, "
+    "PF01-PF10, RP1-RP4, RE1-RE3, SF1, BP1, BP2, VT1, MH1, MH2, MH3, VT2, MH4, VT3, MH5, VT4, SF2, GH2-GH5";
+constexpr const char* AlsoAccepted =
+    "also accepted: any of those behind a prefix of letters, digits, _, . or - that is the same for all 36 "
+    "(sf36_q3a, SF36.Q3a, sf_q3a, sf36_3a; sf1 ... sf36, sf36_1 ... sf36_36), and the scale item names "
+    "zero-padded for every scale (GH01-GH05, RP01-RP04, RE01-RE03, SF01, SF02, BP01, BP02, VT01-VT04, MH01-MH05)";
+constexpr const char* ItemsOption =
+    "to name the items yourself, give --items A,B,... (36 names in the form's order, an empty one for an "
+    "item the file lacks: --items GH1,,PF1,...) or --items @FILE (a file of the 36 names, one a line)";
+
+// The longest end of a name that names an item behind a prefix ("вопрос_11 г").
+constexpr std::size_t LongestTail = 24;
+constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
+constexpr int ItemsNamed = ItemCount - 1;  // every item but the transition item, which may be left out
+
+struct THit {
+  std::size_t Column;
+  TItemName Name;
+};
+
+// The columns read as items behind one prefix ("" for none), and the items they name.
+struct TReading {
+  std::string Prefix;
+  std::vector<THit> Hits;
+  std::vector<std::pair<std::size_t, int>> Items;  // column, item
+  std::array<std::vector<std::size_t>, ItemCount + 1> ColumnsOf;
+  std::size_t Lettered = NoColumn;  // the first column with a sub-letter
+  std::size_t Clash = NoColumn;     // the first bare number beside it
+  int Found = 0;
+};
+
+// Once a column has a sub-letter, a bare number is a question of the form:
+// item numbers beside it would be read wrongly, so they are a clash.
+void Resolve(TReading& reading) {
+  for (const THit& hit : reading.Hits)
+    if (hit.Name.Naming == TNaming::Lettered && reading.Lettered == NoColumn) reading.Lettered = hit.Column;
+  for (const THit& hit : reading.Hits) {
+    const bool number = hit.Name.Naming == TNaming::Number;
+    int item = hit.Name.Item;
+    if (number) item = reading.Lettered != NoColumn ? FormItem(hit.Name.Number, 0) : hit.Name.Number;
+    if (number && item == 0 && reading.Clash == NoColumn) reading.Clash = hit.Column;
+    if (item == 0) continue;
+    reading.Items.emplace_back(hit.Column, item);
+    reading.ColumnsOf[static_cast<std::size_t>(item)].push_back(hit.Column);
+  }
+  for (int item = 1; item <= ItemCount; ++item)
+    reading.Found += item != TransitionItem && !reading.ColumnsOf[static_cast<std::size_t>(item)].empty();
+}
+
+bool Covers(const TReading& reading) { return reading.Found == ItemsNamed; }
+// Whether it names more items than it lacks: the header's numbering, with some items missing.
+bool Fits(const TReading& reading) { return reading.Found > ItemsNamed - reading.Found; }
+
+// The header's names, or some of them, enough to recognise them by.
+std::string NamesList(std::string seen, const std::vector<std::string>& names, const std::vector<std::size_t>& columns) {
+  constexpr std::size_t shown = 40;
+  for (std::size_t i = 0; i < columns.size() && i < shown; ++i) {
+    seen += i == 0 ? " " : ", ";
+    seen += Quoted(names[columns[i]]);
+  }
+  if (columns.empty()) seen += " none";
+  if (columns.size() > shown) seen += " and " + std::to_string(columns.size() - shown) + " more";
+  return seen;
+}
+
+std::string NamesSeen(const std::vector<std::string>& names) {
+  std::vector<std::size_t> all(names.size());
+  for (std::size_t column = 0; column < names.size(); ++column) all[column] = column;
+  return NamesList("names seen:", names, all);
+}
+
+std::string NumberingSeen(const TReading& reading) {
+  const std::string behind = reading.Prefix.empty() ? "" : " behind the prefix " + Quoted(reading.Prefix);
+  if (reading.Lettered != NoColumn) return "the header reads as the form's numbering (3а, Q3a, ...)" + behind;
+  int numbers = 0, scales = 0;
+  for (const THit& hit : reading.Hits) {
+    numbers += hit.Name.Naming == TNaming::Number;
+    scales += hit.Name.Naming == TNaming::Scale;
+  }
+  if (numbers == 0 && scales == 0) return "no column of the header names an item";
+  return (numbers >= scales ? "the header reads as item numbers 1 to 36 in form order"
+                            : "the header reads as scale item names (GH1, PF01, ...)") +
+         behind;
+}
+
+std::string InMoreThanOneColumn(const std::string& label, const std::vector<std::size_t>& columns,
+                                const std::vector<std::string>& names) {
+  std::string problem = "item " + label + " is in more than one column:";
+  for (std::size_t column : columns) problem += ' ' + Quoted(names[column]);
+  return problem;
+}
+
+std::string ItemLabel(int item, bool form) {
+  return (form ? FormLabel(item) : std::to_string(item)) + " (" + std::string(ScaleItemName(item)) + ')';
+}
+
+// The items as `reading` names them, and what is wrong with that; `fits`:
+// whether it names enough of them to be the header's numbering, or else
+// what looked like items and the other ways are told.
+TItemNaming Named(const TReading& reading, const std::vector<std::string>& names, bool fits,
+                  const std::vector<std::size_t>& likeItems) {
+  TItemNaming naming;
+  naming.ItemOf.assign(names.size(), 0);
+  for (const auto& [column, item] : reading.Items) naming.ItemOf[column] = item;
+  const bool form = reading.Lettered != NoColumn;
+  std::string missing;
+  for (int item = 1; item <= ItemCount; ++item) {
+    const std::vector<std::size_t>& columns = reading.ColumnsOf[static_cast<std::size_t>(item)];
+    if (columns.empty() && item != TransitionItem) missing += (missing.empty() ? "" : ", ") + ItemLabel(item, form);
+    if (columns.size() > 1) naming.Problems.push_back(InMoreThanOneColumn(ItemLabel(item, form), columns, names));
+  }
+  const bool clash = reading.Clash != NoColumn;
+  if (clash) {
+    naming.Problems.insert(naming.Problems.begin(),
+                           "the header mixes the form's numbering (" + Quoted(names[reading.Lettered]) +
+                               ") with item numbers (" + Quoted(names[reading.Clash]) + "): name every item one way");
+  } else if (!missing.empty()) {
+    naming.Problems.insert(naming.Problems.begin(), "no column for item " + missing);
+  }
+  if (!clash && missing.empty()) return naming;
+  naming.Help = {NumberingSeen(reading), NamesSeen(names), AcceptedNames};
+  if (!fits) {
+    naming.Help.push_back(NamesList("columns whose names end as an item's:", names, likeItems));
+    naming.Help.push_back(AlsoAccepted);
+    naming.Help.push_back(ItemsOption);
+  }
+  return naming;
+}
+
+// How many bytes at the start of `name` may make a prefix.
+std::size_t PrefixLength(std::string_view name) {
+  std::size_t length = 0;
+  while (length < name.size()) {
+    const auto c = static_cast<unsigned char>(name[length]);
+    const bool allowed = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+                         c == '-';
+    if (!allowed) break;
+    ++length;
+  }
+  return length;
+}
+
+// The columns --items names, each found by its name as items are.
+TItemNaming NamedByList(const std::vector<std::string>& names, std::span<const std::string> items) {
+  TItemNaming naming;
+  naming.ItemOf.assign(names.size(), 0);
+  if (items.size() != static_cast<std::size_t>(ItemCount)) {
+    naming.Problems.push_back("--items gives " + std::to_string(items.size()) +
+                              " names: it takes 36, in the form's order, an empty one for an item the file lacks");
+    return naming;
+  }
+  std::vector<std::string> folded;
+  for (const std::string& name : names) folded.push_back(FoldedCase(Trimmed(name)));
+  for (int item = 1; item <= ItemCount; ++item) {
+    const std::string& given = items[static_cast<std::size_t>(item - 1)];
+    const std::string wanted = FoldedCase(Trimmed(given));
+    if (wanted.empty()) continue;
+    std::vector<std::size_t> columns;
+    for (std::size_t column = 0; column < names.size(); ++column)
+      if (folded[column] == wanted) columns.push_back(column);
+    const std::string label = ItemLabel(item, false);
+    if (columns.empty()) {
+      naming.Problems.push_back("--items names " + Quoted(given) + " for item " + label +
+                                ": no column of the header has that name");
+    } else if (columns.size() > 1) {
+      naming.Problems.push_back(InMoreThanOneColumn(label, columns, names));
+    } else if (const int other = naming.ItemOf[columns[0]]; other != 0) {
+      naming.Problems.push_back("--items names " + Quoted(given) + " for item " + ItemLabel(other, false) +
+                                " and for item " + label);
+    } else {
+      naming.ItemOf[columns[0]] = item;
+    }
+  }
+  if (!naming.Problems.empty()) naming.Help.push_back(NamesSeen(names));
+  return naming;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view name) {
+  std::string quoted(1, '"');
+  quoted += name;
+  quoted += '"';
+  return quoted;
+}
+
+TItemNaming NameItems(const std::vector<std::string>& names, std::span<const std::string> items) {
+  if (!items.empty()) return NamedByList(names, items);
+  std::vector<std::string> folded;
+  for (const std::string& name : names) folded.push_back(FoldedCase(Trimmed(name)));
+  TReading plain;
+  for (std::size_t column = 0; column < names.size(); ++column)
+    if (const TItemName name = ParseFoldedItemName(folded[column]); name.Naming != TNaming::None)
+      plain.Hits.push_back({column, name});
+  Resolve(plain);
+  if (Covers(plain)) return Named(plain, names, true, {});
+
+  // Behind each prefix, in a map so that the readings come in the same order everywhere.
+  std::map<std::string, TReading, std::less<>> prefixed;
+  std::set<std::size_t> like;
+  for (const THit& hit : plain.Hits) like.insert(hit.Column);
+  for (std::size_t column = 0; column < names.size(); ++column) {
+    const std::string_view name = folded[column];
+    const std::size_t last = std::min(PrefixLength(name), name.size() - std::min(name.size(), std::size_t{1}));
+    for (std::size_t k = name.size() > LongestTail ? name.size() - LongestTail : 1; k <= last; ++k) {
+      const TItemName tail = ParseFoldedItemName(name.substr(k));
+      if (tail.Naming == TNaming::None) continue;
+      auto reading = prefixed.find(name.substr(0, k));
+      if (reading == prefixed.end()) reading = prefixed.emplace(std::string(name.substr(0, k)), TReading{}).first;
+      reading->second.Prefix = reading->first;
+      reading->second.Hits.push_back({column, tail});
+      like.insert(column);
+    }
+  }
+  std::vector<TReading*> order;
+  for (auto& entry : prefixed) order.push_back(&entry.second);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const TReading* a, const TReading* b) { return a->Hits.size() > b->Hits.size(); });
+  std::vector<const TReading*> covering;
+  const TReading* best = &plain;
+  for (TReading* reading : order) {
+    const auto hits = static_cast<int>(reading->Hits.size());
+    if (hits < ItemsNamed && (hits <= best->Found || hits <= ItemsNamed / 2)) break;
+    Resolve(*reading);
+    const bool known = std::any_of(covering.begin(), covering.end(),
+                                   [&](const TReading* other) { return other->Items == reading->Items; });
+    if (Covers(*reading) && !known) covering.push_back(reading);
+    // A reading behind a prefix is told where it names most of the items, the plain one otherwise.
+    if (!Covers(*reading) && reading->Found > best->Found && Fits(*reading)) best = reading;
+  }
+  if (covering.size() == 1) return Named(*covering.front(), names, true, {});
+  if (covering.empty())
+    return Named(*best, names, Fits(*best), {like.begin(), like.end()});
+
+  TItemNaming naming;
+  naming.ItemOf.assign(names.size(), 0);
+  std::string problem = "the header names every item behind more than one prefix:";
+  for (const TReading* reading : covering)
+    problem += (reading == covering.front() ? " " : ", ") + Quoted(reading->Prefix) + " (" +
+               Quoted(names[reading->Hits.front().Column]) + ", ...)";
+  naming.Problems.push_back(problem + ": give --items to say which columns are the items");
+  naming.Help = {NamesSeen(names), ItemsOption};
+  return naming;
+}
