@@ -1,5 +1,6 @@
 #include "batch/command_line.h"
 
+#include "batch/items_option.h"
 #include "scoring/rounding.h"
 
 const char* const Usage =
@@ -33,6 +34,12 @@ const char* const Usage =
     "  --header-line N\n"
     "                 the header is line N (counted from 1, after a sep= line);\n"
     "                 the lines above it are copied as they are\n"
+    "  --label-rows N the N lines after the header (a second header of question\n"
+    "                 texts, say) copied as they are, not scored; CSV only\n"
+    "  --items A,B,... | @FILE\n"
+    "                 the items' columns by name, 36 in the form's order (an empty\n"
+    "                 name where the file lacks an item), or FILE's lines, one a\n"
+    "                 name; for a naming the header rules do not know\n"
     "  --report FILE  also write a report of the study to FILE, one HTML page:\n"
     "                 the counts, the method, each scale's and item's figures,\n"
     "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"
@@ -113,6 +120,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--header-line", arguments, i, value)) {
       if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
         line.Error = "--header-line takes a whole number 1 to " + std::to_string(MostHeaderLine);
+    } else if (TakesValue("--label-rows", arguments, i, value)) {
+      if (!ReadNumber(value, MostHeaderLine, line.Score.LabelRows))
+        line.Error = "--label-rows takes a whole number 0 to " + std::to_string(MostHeaderLine);
+    } else if (TakesValue("--items", arguments, i, value)) {
+      if (value.empty()) line.Error = "--items takes 36 names, comma-separated, or @FILE";
+      else line.Error = ReadItemsOption(value, line.Items);
     } else if (TakesValue("--report", arguments, i, value)) {
       if (value.empty()) line.Error = "--report takes a file name";
       else line.Report = value;
@@ -136,6 +149,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
     line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  line.Score.Items = line.Items;
   // RAND defines no norm-based scores and no summaries.
   if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
     line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +

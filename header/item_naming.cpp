@@ -163,8 +163,8 @@ TItemNaming NamedByList(const std::vector<std::string>& names, std::span<const s
   TItemNaming naming;
   naming.ItemOf.assign(names.size(), 0);
   if (items.size() != static_cast<std::size_t>(ItemCount)) {
-    naming.Problems.push_back("--items gives " + std::to_string(items.size()) +
-                              " names: it takes 36, in the form's order, an empty one for an item the file lacks");
+    naming.Problems.push_back("--items gives " + std::to_string(items.size()) + (items.size() == 1 ? " name" : " names") +
+                              ": it takes 36, in the form's order, an empty one for an item the file lacks");
     return naming;
   }
   std::vector<std::string> folded;

@@ -19,3 +19,13 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+bool IsNumber(std::string_view cell) {
+  cell = Trimmed(cell);
+  if (!cell.empty() && (cell[0] == '-' || cell[0] == '+')) cell.remove_prefix(1);
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t mark = cell.find_first_of(",.");
+  return mark == std::string_view::npos ? digits(cell) : digits(cell.substr(0, mark)) && digits(cell.substr(mark + 1));
+}

@@ -7,3 +7,6 @@ std::string_view Trimmed(std::string_view text);
 
 // Equal but for the case of Latin letters.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Whether a cell is a whole or decimal number ("3", "-72,5", "1.25"), blanks at either end aside.
+bool IsNumber(std::string_view cell);
