@@ -34,18 +34,21 @@ ssize_t Append(const void* data, size_t size, void* context) {
   return static_cast<ssize_t>(size);
 }
 
+// A Stata file of `format`, or for format 0 an SPSS one.
 std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id") {
   std::string bytes;
   readstat_writer_t* writer = readstat_writer_init();
   readstat_set_data_writer(writer, Append);
-  readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
+  if (format > 0) readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
   std::vector<readstat_variable_t*> variables = {readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_INT32, 0)};
   for (int item = 1; item <= 36; ++item) {
     std::string column = "q";
     column += std::to_string(item);
     variables.push_back(readstat_add_variable(writer, column.c_str(), READSTAT_TYPE_DOUBLE, 0));
   }
-  EXPECT_EQ(readstat_begin_writing_dta(writer, &bytes, static_cast<long>(cases.size())), READSTAT_OK);
+  const auto rows = static_cast<long>(cases.size());
+  EXPECT_EQ(format > 0 ? readstat_begin_writing_dta(writer, &bytes, rows) : readstat_begin_writing_sav(writer, &bytes, rows),
+            READSTAT_OK);
   for (const TCase& c : cases) {
     readstat_begin_row(writer);
     readstat_insert_int32_value(writer, variables[0], c.Id);
@@ -253,4 +256,57 @@ TEST(StatFile, ASignalLeavesNoCopyOfTheInputAndNoHalfOutput) {
             128 + SIGTERM);
   EXPECT_TRUE(fs::is_empty(temporary));
   EXPECT_TRUE(fs::is_empty(output));
+}
+
+namespace {
+
+// A file's bytes with the time it was written in blanked out: an SPSS
+// header's date and time, a Stata header's timestamp.
+std::string WithoutItsTime(std::string bytes) {
+  // After the magic, the product's name, four counts and the compression bias: 92 bytes.
+  if (bytes.starts_with("$FL")) return bytes.size() < 109 ? "too short" : bytes.replace(92, 17, 17, '-');
+  const std::size_t stamp = bytes.find("<timestamp>") + 11;
+  if (stamp == std::string::npos + 11 || stamp >= bytes.size()) return "no timestamp";
+  const auto length = static_cast<unsigned char>(bytes[stamp]);
+  return bytes.replace(stamp + 1, length, length, '-');
+}
+
+}  // namespace
+
+TEST(StatFile, AScoredFileScoredAgainIsTheSameFile) {
+  auto invalid = Codes(Example);
+  invalid[0] = 7;
+  auto gaps = Codes(Example);
+  gaps[3] = std::nullopt;
+  const std::vector<TCase> cases = {{101, Codes(Example)}, {102, gaps}, {103, invalid}};
+  const std::string told = "stdin: case 3 (id 103): q1: '7' is not one of 1-5\n";
+  for (const int format : {0, 118}) {
+    SCOPED_TRACE(format == 0 ? "SPSS" : "Stata");
+    const std::string input = StataFile(cases, format);
+    const TResult once = Score(input), twice = Score(once.Out);
+    EXPECT_EQ(once.Status, 1);
+    EXPECT_EQ(once.Err, told);
+    EXPECT_EQ(twice.Status, 1);
+    EXPECT_EQ(twice.Err, told);
+    EXPECT_TRUE(once.Out.starts_with(format == 0 ? "$FL2" : "<stata_dta>"));
+    // Compared without printing them whole: a file is kilobytes of bytes.
+    EXPECT_TRUE(WithoutItsTime(twice.Out) == WithoutItsTime(once.Out));
+    EXPECT_TRUE(WithoutItsTime(once.Out) != WithoutItsTime(input));
+    // The time, "18 Dec 2026 02:42" or SPSS's "18 Dec 26" and "02:42:26", is what was blanked out.
+    const std::string blanked = WithoutItsTime(once.Out);
+    ASSERT_EQ(blanked.size(), once.Out.size());
+    const std::size_t time = blanked.find(std::string(17, '-'));
+    ASSERT_NE(time, std::string::npos);
+    EXPECT_EQ(once.Out.substr(time + (format == 0 ? 11 : 14), 1), ":");
+    // Scores of other decimals, replaced by fresh ones, their formats and labels too.
+    EXPECT_TRUE(WithoutItsTime(Score(Score(input, "--decimals 0").Out).Out) == WithoutItsTime(once.Out));
+    EXPECT_EQ(Score(once.Out, "--format csv"), Score(input, "--format csv"));
+    // Another scoring's columns end otherwise: the file is refused, as a CSV file's would be.
+    EXPECT_EQ(Score(once.Out, "--method rand36"),
+              (TResult{2, "", "stdin: column \"items_missing\" has the name of a column the scores add\n"
+                              "stdin: column \"problems\" has the name of a column the scores add\n"}));
+    EXPECT_EQ(Score(input, "--label-rows 1 --format csv"),
+              (TResult{2, "", "sf36-score: --label-rows goes with CSV input: every case of an SPSS or Stata file is a "
+                              "respondent\n"}));
+  }
 }
