@@ -235,8 +235,8 @@ def scored_again(scorer, work):
     for name in ("out.sav", "out.zsav", "out.dta"):
         path, again = os.path.join(work, name), os.path.join(work, "again-" + name)
         done = subprocess.run([*scorer, "-o", again, path], capture_output=True, text=True)
-        first = subprocess.run([*scorer, "-o", os.devnull, os.path.join(work, "in" + name[3:])], capture_output=True,
-                               text=True)
+        first = subprocess.run([*scorer, "-o", os.path.join(work, "first-" + name), os.path.join(work, "in" + name[3:])],
+                               capture_output=True, text=True)
         if done.returncode != 1 or done.stderr.replace(path, "IN") != first.stderr.replace(first.args[-1], "IN"):
             fail("%s scored again: status %d\n%s" % (name, done.returncode, done.stderr))
         with open(path, "rb") as f, open(again, "rb") as g:
