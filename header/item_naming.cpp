@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 #include <string_view>
 
 #include "scoring/item_names.h"
@@ -29,10 +27,17 @@ constexpr const char* ItemsOption =
 // The longest end of a name that names an item behind a prefix ("вопрос_11 г").
 constexpr std::size_t LongestTail = 24;
 constexpr std::size_t NoColumn = static_cast<std::size_t>(-1);
-constexpr int ItemsNamed = ItemCount - 1;  // every item but the transition item, which may be left out
+constexpr int ItemsNamed = ItemCount - 1;
+constexpr std::size_t MostPrefixesShown = 5;  // every item but the transition item, which may be left out
 
 struct THit {
   std::size_t Column;
+  TItemName Name;
+};
+
+// The end of a column's name read as an item's, behind the name's first Length bytes.
+struct TPrefixHit {
+  std::size_t Column, Length;
   TItemName Name;
 };
 
@@ -213,49 +218,64 @@ TItemNaming NameItems(const std::vector<std::string>& names, std::span<const std
   Resolve(plain);
   if (Covers(plain)) return Named(plain, names, true, {});
 
-  // Behind each prefix, in a map so that the readings come in the same order everywhere.
-  std::map<std::string, TReading, std::less<>> prefixed;
-  std::set<std::size_t> like;
-  for (const THit& hit : plain.Hits) like.insert(hit.Column);
+  // Every end of a name that names an item, behind its prefix: kept flat and
+  // sorted by prefix, since a wide header holds many prefixes of one column each.
+  std::vector<TPrefixHit> ends;
+  std::vector<bool> like(names.size());
+  for (const THit& hit : plain.Hits) like[hit.Column] = true;
   for (std::size_t column = 0; column < names.size(); ++column) {
     const std::string_view name = folded[column];
-    const std::size_t last = std::min(PrefixLength(name), name.size() - std::min(name.size(), std::size_t{1}));
-    for (std::size_t k = name.size() > LongestTail ? name.size() - LongestTail : 1; k <= last; ++k) {
-      const TItemName tail = ParseFoldedItemName(name.substr(k));
-      if (tail.Naming == TNaming::None) continue;
-      auto reading = prefixed.find(name.substr(0, k));
-      if (reading == prefixed.end()) reading = prefixed.emplace(std::string(name.substr(0, k)), TReading{}).first;
-      reading->second.Prefix = reading->first;
-      reading->second.Hits.push_back({column, tail});
-      like.insert(column);
-    }
+    if (name.size() < 2) continue;
+    const std::size_t last = std::min(PrefixLength(name), name.size() - 1);
+    for (std::size_t k = name.size() > LongestTail ? name.size() - LongestTail : 1; k <= last; ++k)
+      if (const TItemName tail = ParseFoldedItemName(name.substr(k)); tail.Naming != TNaming::None) {
+        ends.push_back({column, k, tail});
+        like[column] = true;
+      }
   }
-  std::vector<TReading*> order;
-  for (auto& entry : prefixed) order.push_back(&entry.second);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const TReading* a, const TReading* b) { return a->Hits.size() > b->Hits.size(); });
+  const auto prefix = [&](const TPrefixHit& end) { return std::string_view(folded[end.Column]).substr(0, end.Length); };
+  std::sort(ends.begin(), ends.end(), [&](const TPrefixHit& a, const TPrefixHit& b) {
+    const int order = prefix(a).compare(prefix(b));
+    return order != 0 ? order < 0 : a.Column < b.Column;
+  });
+  // The readings of the prefixes that could name most of the items, most columns first.
+  std::vector<TReading> readings;
+  for (std::size_t first = 0, next = 0; first < ends.size(); first = next) {
+    while (next < ends.size() && prefix(ends[next]) == prefix(ends[first])) ++next;
+    if (static_cast<int>(next - first) <= ItemsNamed / 2) continue;
+    TReading& reading = readings.emplace_back();
+    reading.Prefix = prefix(ends[first]);
+    for (std::size_t k = first; k < next; ++k) reading.Hits.push_back({ends[k].Column, ends[k].Name});
+  }
+  std::stable_sort(readings.begin(), readings.end(),
+                   [](const TReading& a, const TReading& b) { return a.Hits.size() > b.Hits.size(); });
   std::vector<const TReading*> covering;
   const TReading* best = &plain;
-  for (TReading* reading : order) {
-    const auto hits = static_cast<int>(reading->Hits.size());
-    if (hits < ItemsNamed && (hits <= best->Found || hits <= ItemsNamed / 2)) break;
-    Resolve(*reading);
+  for (TReading& reading : readings) {
+    if (static_cast<int>(reading.Hits.size()) <= best->Found) break;
+    Resolve(reading);
     const bool known = std::any_of(covering.begin(), covering.end(),
-                                   [&](const TReading* other) { return other->Items == reading->Items; });
-    if (Covers(*reading) && !known) covering.push_back(reading);
+                                   [&](const TReading* other) { return other->Items == reading.Items; });
+    if (Covers(reading) && !known) covering.push_back(&reading);
+    if (covering.size() > MostPrefixesShown) break;
     // A reading behind a prefix is told where it names most of the items, the plain one otherwise.
-    if (!Covers(*reading) && reading->Found > best->Found && Fits(*reading)) best = reading;
+    if (!Covers(reading) && reading.Found > best->Found && Fits(reading)) best = &reading;
   }
   if (covering.size() == 1) return Named(*covering.front(), names, true, {});
-  if (covering.empty())
-    return Named(*best, names, Fits(*best), {like.begin(), like.end()});
+  if (covering.empty()) {
+    std::vector<std::size_t> likeItems;
+    for (std::size_t column = 0; column < names.size(); ++column)
+      if (like[column]) likeItems.push_back(column);
+    return Named(*best, names, Fits(*best), likeItems);
+  }
 
   TItemNaming naming;
   naming.ItemOf.assign(names.size(), 0);
   std::string problem = "the header names every item behind more than one prefix:";
-  for (const TReading* reading : covering)
-    problem += (reading == covering.front() ? " " : ", ") + Quoted(reading->Prefix) + " (" +
-               Quoted(names[reading->Hits.front().Column]) + ", ...)";
+  for (std::size_t k = 0; k < covering.size() && k < MostPrefixesShown; ++k)
+    problem += (k == 0 ? " " : ", ") + Quoted(covering[k]->Prefix) + " (" +
+               Quoted(names[covering[k]->Hits.front().Column]) + ", ...)";
+  if (covering.size() > MostPrefixesShown) problem += " and more";
   naming.Problems.push_back(problem + ": give --items to say which columns are the items");
   naming.Help = {NamesSeen(names), ItemsOption};
   return naming;

@@ -20,7 +20,7 @@ struct TItemName {
 
 // From a name in UTF-8; case and blanks at either end ignored.
 TItemName ParseItemName(std::string_view name);
-// From one trimmed and folded already (FoldedCase), as a part of a longer name is.
+// From one trimmed and folded already (FoldedCase), as the end of a longer name is.
 TItemName ParseFoldedItemName(std::string_view folded);
 
 // The item of question 1..11 as the form numbers it, its sub-item 1.. (0 for
