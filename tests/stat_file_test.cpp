@@ -34,16 +34,17 @@ ssize_t Append(const void* data, size_t size, void* context) {
   return static_cast<ssize_t>(size);
 }
 
-// A Stata file of `format`, or for format 0 an SPSS one.
-std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id") {
+// A Stata file of `format`, or for format 0 an SPSS one; its items named
+// `before` and `after` their number.
+std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id",
+                      const std::string& before = "q", const std::string& after = "") {
   std::string bytes;
   readstat_writer_t* writer = readstat_writer_init();
   readstat_set_data_writer(writer, Append);
   if (format > 0) readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
   std::vector<readstat_variable_t*> variables = {readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_INT32, 0)};
   for (int item = 1; item <= 36; ++item) {
-    std::string column = "q";
-    column += std::to_string(item);
+    const std::string column = before + std::to_string(item) + after;
     variables.push_back(readstat_add_variable(writer, column.c_str(), READSTAT_TYPE_DOUBLE, 0));
   }
   const auto rows = static_cast<long>(cases.size());
@@ -308,5 +309,29 @@ TEST(StatFile, AScoredFileScoredAgainIsTheSameFile) {
     EXPECT_EQ(Score(input, "--label-rows 1 --format csv"),
               (TResult{2, "", "sf36-score: --label-rows goes with CSV input: every case of an SPSS or Stata file is a "
                               "respondent\n"}));
+  }
+}
+
+TEST(StatFile, ItemsAreNamedAsInCsvFiles) {
+  const std::vector<TCase> cases = {{101, Codes(Example)}};
+  const std::string scores = ",95,100,61,77,60,62.5,66.67,80,52.81,45.64,0,\n";
+  for (const int format : {0, 118}) {
+    SCOPED_TRACE(format == 0 ? "SPSS" : "Stata");
+    // Behind a prefix, as a web platform names them; and by --items, for a naming no rule knows.
+    const TResult prefixed = Score(StataFile(cases, format, "id", "sf36_"), "--format csv");
+    EXPECT_EQ(prefixed.Status, 0) << prefixed;
+    EXPECT_TRUE(prefixed.Out.ends_with(scores)) << prefixed.Out;
+    std::string items;
+    for (int item = 1; item <= 36; ++item) {
+      if (item > 1) items += ',';
+      items += "a";  // the case aside
+      items += std::to_string(item);
+      items += "x";
+    }
+    const std::string input = StataFile(cases, format, "id", "A", "X");
+    EXPECT_EQ(Score(input, "--format csv").Status, 2);
+    const TResult listed = Score(input, "--format csv --items " + items);
+    EXPECT_EQ(listed.Status, 0) << listed;
+    EXPECT_TRUE(listed.Out.ends_with(scores)) << listed.Out;
   }
 }
