@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "batch/items_option.h"
 #include "platform/messages.h"
 #include "scoring/rounding.h"
+#include "text/text.h"
 
 // One message a paragraph, so that an option added is one more message to
 // translate, not the whole text again.
@@ -39,6 +41,12 @@ const char* const UsageParts[] = {
     Marked("  --header-line N\n"
            "                 the header is line N (counted from 1, after a sep= line);\n"
            "                 the lines above it are copied as they are\n"),
+    Marked("  --label-rows N the N lines after the header (a second header of question\n"
+           "                 texts, say) copied as they are, not scored; CSV only\n"),
+    Marked("  --items A,B,... | @FILE\n"
+           "                 the items' columns by name, 36 in the form's order (an empty\n"
+           "                 name where the file lacks an item), or FILE's lines, one a\n"
+           "                 name; for a naming the header rules do not know\n"),
     Marked("  --report FILE  also write a report of the study to FILE, one HTML page:\n"
            "                 the counts, the method, each scale's and item's figures,\n"
            "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"),
@@ -98,16 +106,6 @@ bool ReadReal(std::string text, double& value) {
     return false;
   value = std::strtod(text.c_str(), nullptr);
   return true;
-}
-
-std::vector<std::string> Split(std::string_view text, char at) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(at, start);
-    parts.emplace_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 // NAME=VALUE,...: each value as `valid` takes it; the problem (`takes`,
@@ -184,6 +182,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--header-line", arguments, i, value)) {
       if (!ReadNumber(value, MostHeaderLine, line.Score.HeaderLine) || line.Score.HeaderLine == 0)
         line.Error = Message("--header-line takes a whole number 1 to %s", {std::to_string(MostHeaderLine)});
+    } else if (TakesValue("--label-rows", arguments, i, value)) {
+      if (!ReadNumber(value, MostHeaderLine, line.Score.LabelRows))
+        line.Error = Message("--label-rows takes a whole number 0 to %s", {std::to_string(MostHeaderLine)});
+    } else if (TakesValue("--items", arguments, i, value)) {
+      if (value.empty()) line.Error = Message("--items takes 36 names, comma-separated, or @FILE");
+      else line.Error = ReadItemsOption(value, line.Items);
     } else if (TakesValue("--report", arguments, i, value)) {
       if (value.empty()) line.Error = Message("--report takes a file name");
       else line.Report = value;
@@ -240,6 +244,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const auto& [given, name] : needsId)
       if (given && !line.Error) line.Error = Message("%s goes with --id COLUMN, the respondent's column", {name});
   }
+  line.Score.Items = line.Items;
   // RAND defines no norm-based scores and no summaries.
   if (!line.Error && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
     line.Error = Message("%s goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries",

@@ -8,7 +8,14 @@
 #include "text/message.h"
 
 struct TCommandLine {
+  // Score.Items views Items: a copy would view the original's.
+  TCommandLine() = default;
+  TCommandLine(const TCommandLine&) = delete;
+  TCommandLine(TCommandLine&&) = default;
+  TCommandLine& operator=(const TCommandLine&) = delete;
+
   TScoreOptions Score;
+  std::vector<std::string> Items;  // --items' names
   std::string Input = "-";   // "-" for standard input
   std::string Output;        // empty for standard output
   std::string Encoding;      // of an old Stata file; empty when not given

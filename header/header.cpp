@@ -1,52 +1,11 @@
 #include "header/header.h"
 
-#include <array>
-
+#include "header/item_naming.h"
 #include "platform/messages.h"
-#include "scoring/item_names.h"
-#include "scoring/items.h"
 #include "scoring/score_columns.h"
 #include "text/text.h"
 
 namespace {
-
-constexpr const char* AcceptedNames = Marked(
-    "accepted names: the item number 1 to 36 in form order (7, Q7, q_7, item7, В7, Вопрос 7); "
-    "the form's numbering 1, 2, 3а-3к, 4а-4г, 5а-5в, 6, 7, 8, 9а-9и, 10, 11а-11г, with Latin "
-    "sub-letters a-j as well (Q3a, q3_a, 3.а, В3а, Вопрос 3а); the scale item names GH1, HT, "
-    "PF01-PF10, RP1-RP4, RE1-RE3, SF1, BP1, BP2, VT1, MH1, MH2, MH3, VT2, MH4, VT3, MH5, VT4, SF2, GH2-GH5");
-
-std::string Quoted(std::string_view name) {
-  std::string quoted(1, '"');
-  quoted += name;
-  quoted += '"';
-  return quoted;
-}
-
-// The header's names, enough of them to recognise it by.
-std::string NamesSeen(const std::vector<std::string>& names) {
-  constexpr std::size_t shown = 40;
-  std::string seen;
-  for (std::size_t i = 0; i < names.size() && i < shown; ++i) {
-    if (i > 0) seen += ", ";
-    seen += Quoted(names[i]);
-  }
-  if (names.empty()) seen = Tr("none");
-  if (names.size() > shown) seen = Tr("%s and %s more", {seen, std::to_string(names.size() - shown)});
-  return Tr("names seen: %s", {seen});
-}
-
-std::string NumberingSeen(const std::vector<TItemName>& parsed, bool formNumbering) {
-  if (formNumbering) return Tr("the header reads as the form's numbering (3а, Q3a, ...)");
-  int numbers = 0, scales = 0;
-  for (const TItemName& name : parsed) {
-    numbers += name.Naming == TNaming::Number;
-    scales += name.Naming == TNaming::Scale;
-  }
-  if (numbers == 0 && scales == 0) return Tr("no column of the header names an item");
-  return numbers >= scales ? Tr("the header reads as item numbers 1 to 36 in form order")
-                           : Tr("the header reads as scale item names (GH1, PF01, ...)");
-}
 
 // The columns at the end of `names` that fresh scores replace, or none.
 void FindScoresReplaced(const std::vector<std::string>& names, const std::vector<TScoreColumn>& added,
@@ -69,59 +28,13 @@ THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions
   if (replaceScores) FindScoresReplaced(allNames, added, header);
   const std::vector<std::string> names(allNames.begin(),
                                        allNames.end() - header.Replaced - (header.RecordEnd ? 1 : 0));
-  std::vector<TItemName> parsed;
-  const std::string* lettered = nullptr;
-  for (const std::string& name : names) {
-    parsed.push_back(ParseItemName(name));
-    if (!lettered && parsed.back().Naming == TNaming::Lettered) lettered = &name;
-  }
-  // Once a column has a sub-letter, a bare number is a question of the
-  // form: item numbers beside it would be read wrongly, so they are refused.
-  std::string clash;
-  std::array<std::vector<std::string_view>, ItemCount + 1> columnsOf;
-  for (std::size_t column = 0; column < names.size(); ++column) {
-    const TItemName& name = parsed[column];
-    int item = name.Item;
-    if (name.Naming == TNaming::Number) item = lettered ? FormItem(name.Number, 0) : name.Number;
-    if (name.Naming == TNaming::Number && item == 0 && clash.empty())
-      clash = Tr("the header mixes the form's numbering (%s) with item numbers (%s): name every item one way",
-                 {Quoted(*lettered), Quoted(names[column])});
-    header.ItemOf.push_back(item);
-    if (item != 0) columnsOf[item].push_back(names[column]);
-  }
-
-  std::string missing;
-  for (int item = 1; item <= ItemCount; ++item) {
-    std::string label = lettered ? FormLabel(item) : std::to_string(item);
-    label += " (";
-    label += ScaleItemName(item);
-    label += ')';
-    if (columnsOf[item].empty() && item != TransitionItem)
-      missing += (missing.empty() ? "" : ", ") + label;
-    if (columnsOf[item].size() > 1) {
-      std::string columns;
-      for (std::string_view column : columnsOf[item]) {
-        columns += ' ';
-        columns += Quoted(column);
-      }
-      header.Problems.push_back(Tr("item %s is in more than one column:%s", {label, columns}));
-    }
-  }
-  if (!clash.empty()) {
-    header.Problems.insert(header.Problems.begin(), clash);
-  } else if (!missing.empty()) {
-    header.Problems.insert(header.Problems.begin(), Tr("no column for item %s", {missing}));
-  }
-
+  TItemNaming naming = NameItems(names, options.Items);
+  header.ItemOf = std::move(naming.ItemOf);
+  header.Problems = std::move(naming.Problems);
   for (const TScoreColumn& column : added)
     for (const std::string& name : names)
       if (EqualIgnoringCase(Trimmed(name), column.Name))
         header.Problems.push_back(Tr("column %s has the name of a column the scores add", {Quoted(name)}));
-
-  if (!clash.empty() || !missing.empty()) {
-    header.Problems.push_back(NumberingSeen(parsed, lettered != nullptr));
-    header.Problems.push_back(NamesSeen(names));
-    header.Problems.push_back(Tr(AcceptedNames));
-  }
+  header.Problems.insert(header.Problems.end(), naming.Help.begin(), naming.Help.end());
   return header;
 }

@@ -20,6 +20,6 @@ struct THeader {
 inline constexpr std::string_view RecordEndName = "complete";
 inline constexpr std::string_view RecordEndMark = "1";
 
-// From the header's names in UTF-8; scores already there are refused but
-// where `replaceScores`.
+// From the header's names in UTF-8, the items found by NameItems (or named
+// by options.Items); scores already there are refused but where `replaceScores`.
 THeader ReadHeader(const std::vector<std::string>& names, const TScoreOptions& options, bool replaceScores = false);

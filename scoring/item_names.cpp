@@ -56,6 +56,31 @@ int SubItemCount(int question) {
   return count;
 }
 
+// The value of one or two digits, or 0 where `digits` is not that.
+int Place(std::string_view digits) {
+  if (digits.empty() || digits.size() > 2) return 0;
+  int place = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    place = 10 * place + (c - '0');
+  }
+  return place;
+}
+
+// A scale's two letters and the item's place in it, zero-padded or not
+// ("GH01" as good as "GH1"), or HT; 0 for none.
+int ScaleItem(std::string_view name) {
+  if (name == "ht") return TransitionItem;
+  const int place = name.size() > 2 ? Place(name.substr(2)) : 0;
+  if (place == 0) return 0;
+  for (int item = 1; item <= ItemCount; ++item) {
+    const std::string_view scale = ScaleNames[item];
+    if (scale.size() > 2 && EqualIgnoringCase(scale.substr(0, 2), name.substr(0, 2)) && Place(scale.substr(2)) == place)
+      return item;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string_view ScaleItemName(int item) { return ScaleNames[item]; }
@@ -75,13 +100,10 @@ std::string FormLabel(int item) {
   return label;
 }
 
-TItemName ParseItemName(std::string_view header) {
-  const std::string name = FoldedCase(Trimmed(header));
-  for (int item = 1; item <= ItemCount; ++item)
-    if (EqualIgnoringCase(name, ScaleNames[item])) return {TNaming::Scale, item, 0};
-  // PF1 ... PF9 as well as PF01 ... PF09.
-  if (name.size() == 3 && name.starts_with("pf") && name[2] >= '1' && name[2] <= '9')
-    return {TNaming::Scale, 2 + (name[2] - '0'), 0};
+TItemName ParseItemName(std::string_view header) { return ParseFoldedItemName(FoldedCase(Trimmed(header))); }
+
+TItemName ParseFoldedItemName(std::string_view name) {
+  if (const int item = ScaleItem(name); item != 0) return {TNaming::Scale, item, 0};
   for (std::string_view prefix : Prefixes) {
     if (!std::string_view(name).starts_with(prefix)) continue;
     std::string_view rest = std::string_view(name).substr(prefix.size());

@@ -1,7 +1,7 @@
 #pragma once
 // Which item a header names: its number in form order (7, Q7, q_7, item7,
 // В7), the form's own numbering (Q3a, 3.а, Вопрос 3а), or the name scoring
-// programs give it (GH1, HT, PF01, ...).
+// programs give it (GH1, HT, PF01, GH01, ...).
 #include <string>
 #include <string_view>
 
@@ -20,6 +20,8 @@ struct TItemName {
 
 // From a name in UTF-8; case and blanks at either end ignored.
 TItemName ParseItemName(std::string_view name);
+// From one trimmed and folded already (FoldedCase), as the end of a longer name is.
+TItemName ParseFoldedItemName(std::string_view folded);
 
 // The item of question 1..11 as the form numbers it, its sub-item 1.. (0 for
 // a question without sub-items); 0 when the form has no such one.

@@ -1,5 +1,8 @@
 #pragma once
 // What the command line asks of the scoring, whatever the kind of file.
+#include <span>
+#include <string>
+
 #include "text/message.h"
 
 // The standard SF-36 scoring, or the RAND 36-Item Health Survey 1.0's.
@@ -16,4 +19,7 @@ struct TScoreOptions {
   // The problems column's: English but where --language says, so that a
   // file scores to the same bytes on any machine.
   TLanguage ProblemsLanguage = TLanguage::English;
+  // --items' 36 names in the form's order, in UTF-8, held by the command line; none to find the items by name.
+  std::span<const std::string> Items = {};
+  int LabelRows = 0;         // the records after a CSV header copied as they are, not scored
 };

@@ -1,7 +1,16 @@
-// Header names that find an item, and ones that do not.
+// Header names that find an item, and ones that do not; whole headers'
+// namings, and the items named one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "header/item_naming.h"
 #include "scoring/item_names.h"
+#include "scoring/items.h"
 #include "text/text_encoding.h"
 
 namespace {
@@ -82,4 +91,190 @@ TEST(ItemNames, TextIsUtf8OnlyWhereTheWholeOfItIs) {
     EXPECT_EQ(Readable(c.Text) == c.Text, c.Utf8);
   }
   EXPECT_EQ(Readable("3\xE0"), "3а");
+}
+
+namespace {
+
+// The form's own numbering of item 1..36, Latin sub-letters: 1, 2, 3a ... 3j, 4a, ...
+std::string FormNumber(int item, bool cyrillic = false) {
+  const std::string label = FormLabel(item);  // with a Cyrillic sub-letter
+  if (cyrillic || label.size() == std::to_string(QuestionOf(item)).size()) return label;
+  const std::string digits = std::to_string(QuestionOf(item));
+  return digits + static_cast<char>('a' + (item - FormItem(QuestionOf(item), 1)));
+}
+
+// A header of `others` around the 36 item names `name(item)` makes, the
+// others first, between and last; and the item each column should be.
+struct THeaderCase {
+  std::vector<std::string> Names;
+  std::vector<int> ItemOf;
+};
+
+template <typename TName>
+THeaderCase Mixed(TName name, const std::vector<std::string>& others = {"id", "Age", "visit2", "sex"}) {
+  THeaderCase header;
+  for (int item = 1; item <= 36; ++item) {
+    if (item == 1 || item == 20 || item == 36) {
+      header.Names.push_back(others[static_cast<std::size_t>(item % others.size())]);
+      header.ItemOf.push_back(0);
+    }
+    header.Names.push_back(name(item));
+    header.ItemOf.push_back(item);
+  }
+  header.Names.push_back(others.back());
+  header.ItemOf.push_back(0);
+  return header;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
+
+const std::array<const char*, 37> PaddedScaleNames = {
+    "",     "GH01", "HT",   "PF01", "PF02", "PF03", "PF04", "PF05", "PF06", "PF07", "PF08", "PF09", "PF10",
+    "RP01", "RP02", "RP03", "RP04", "RE01", "RE02", "RE03", "SF01", "BP01", "BP02", "VT01", "MH01", "MH02",
+    "MH03", "VT02", "MH04", "VT03", "MH05", "VT04", "SF02", "GH02", "GH03", "GH04", "GH05"};
+
+}  // namespace
+
+TEST(HeaderNamings, EachNamingInAnyCaseAmongOtherColumns) {
+  using std::to_string;
+  const struct {
+    const char* Name;
+    std::function<std::string(int)> Item;
+  } namings[] = {
+      // The form's numbering behind a prefix the same for all 36.
+      {"sf36_q3a", [](int i) { return "sf36_q" + FormNumber(i); }},
+      {"SF36_Q3A", [](int i) { return Upper("sf36_q" + FormNumber(i)); }},
+      {"SF36.Q3a", [](int i) { return "SF36.Q" + FormNumber(i); }},
+      {"sf_q3a", [](int i) { return "sf_q" + FormNumber(i); }},
+      {"Sf36_3a", [](int i) { return "Sf36_" + FormNumber(i); }},
+      {"web-3.a", [](int i) {
+         const std::string number = FormNumber(i), digits = to_string(QuestionOf(i));
+         return "web-" + digits + (number.size() > digits.size() ? "." + number.substr(digits.size()) : "");
+       }},
+      {"SF36_В3а", [](int i) { return "SF36_В" + FormNumber(i, true); }},
+      // An item number 1-36 behind one: sf1 is item 1, not SF1.
+      {"sf1", [](int i) { return "sf" + to_string(i); }},
+      {"SF1", [](int i) { return "SF" + to_string(i); }},
+      {"sf36_1", [](int i) { return "sf36_" + to_string(i); }},
+      {"SF36-01", [](int i) { return std::string(i < 10 ? "SF36-0" : "SF36-") + to_string(i); }},
+      {"Item1", [](int i) { return "Item" + to_string(i); }},
+      {"x.item_1", [](int i) { return "x.item_" + to_string(i); }},
+      // The scale item names zero-padded for every scale, or not, or both.
+      {"GH01", [](int i) { return std::string(PaddedScaleNames[static_cast<std::size_t>(i)]); }},
+      {"gh01", [](int i) { return FoldedCase(PaddedScaleNames[static_cast<std::size_t>(i)]); }},
+      {"GH01 and GH2", [](int i) { return std::string(i % 2 ? PaddedScaleNames[static_cast<std::size_t>(i)] : ScaleItemName(i)); }},
+      {"sf36_gh01", [](int i) { return "sf36_" + FoldedCase(PaddedScaleNames[static_cast<std::size_t>(i)]); }},
+  };
+  for (const auto& naming : namings) {
+    SCOPED_TRACE(naming.Name);
+    const THeaderCase header = Mixed(naming.Item);
+    const TItemNaming read = NameItems(header.Names, {});
+    EXPECT_EQ(read.Problems, std::vector<std::string>{});
+    EXPECT_EQ(read.ItemOf, header.ItemOf);
+    // Item 2 may be left out.
+    THeaderCase without = header;
+    const auto two = std::find(without.ItemOf.begin(), without.ItemOf.end(), 2) - without.ItemOf.begin();
+    without.Names.erase(without.Names.begin() + two);
+    without.ItemOf.erase(without.ItemOf.begin() + two);
+    EXPECT_EQ(NameItems(without.Names, {}).ItemOf, without.ItemOf);
+  }
+}
+
+TEST(HeaderNamings, TwoColumnsForOneItemAreRefusedNamingBoth) {
+  const struct {
+    const char* Name;
+    std::vector<std::string> Extra;
+    std::string Problem;
+  } cases[] = {
+      {"the same name in another case", {"SF36_Q3A"}, "item 3а (PF01) is in more than one column: \"sf36_q3a\" \"SF36_Q3A\""},
+      {"the prefix's reading twice", {"sf36_q11D"}, "item 11г (GH5) is in more than one column: \"sf36_q11d\" \"sf36_q11D\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    THeaderCase header = Mixed([](int i) { return "sf36_q" + FormNumber(i); });
+    header.Names.insert(header.Names.end(), c.Extra.begin(), c.Extra.end());
+    EXPECT_EQ(NameItems(header.Names, {}).Problems, std::vector<std::string>{c.Problem});
+  }
+  // Padded and not, and a prefix's item number twice.
+  THeaderCase scales = Mixed([](int i) { return std::string(PaddedScaleNames[static_cast<std::size_t>(i)]); });
+  scales.Names.push_back("GH1");
+  EXPECT_EQ(NameItems(scales.Names, {}).Problems,
+            std::vector<std::string>{"item 1 (GH1) is in more than one column: \"GH01\" \"GH1\""});
+  THeaderCase numbers = Mixed([](int i) { return "sf" + std::to_string(i); });
+  numbers.Names.push_back("SF7");
+  EXPECT_EQ(NameItems(numbers.Names, {}).Problems,
+            std::vector<std::string>{"item 7 (PF05) is in more than one column: \"sf7\" \"SF7\""});
+  // Two prefixes that each name every item: which is meant is not guessed.
+  std::vector<std::string> visits;
+  for (const std::string visit : {"t1_q", "t2_q"})
+    for (int item = 1; item <= 36; ++item) visits.push_back(visit + std::to_string(item));
+  const TItemNaming twice = NameItems(visits, {});
+  EXPECT_EQ(twice.Problems,
+            std::vector<std::string>{"the header names every item behind more than one prefix: \"t1_\" (\"t1_q1\", ...), "
+                                     "\"t2_\" (\"t2_q1\", ...): give --items to say which columns are the items"});
+  EXPECT_EQ(twice.ItemOf, std::vector<int>(72, 0));
+  ASSERT_EQ(twice.Help.size(), 2u);
+  EXPECT_TRUE(twice.Help[1].starts_with("to name the items yourself, give --items A,B,...")) << twice.Help[1];
+}
+
+TEST(HeaderNamings, TheItemsNamedOneByOne) {
+  // Names no rule knows, in another order, another case, item 2 left out.
+  std::vector<std::string> items, names = {"код"};
+  for (int item = 1; item <= 36; ++item) items.push_back(item == 2 ? "" : "Вопр" + std::to_string(37 - item));
+  for (int item = 36; item >= 1; --item)
+    if (item != 2) names.push_back("ВОПР" + std::to_string(37 - item));
+  names.push_back("Q1");
+  const TItemNaming read = NameItems(names, items);
+  EXPECT_EQ(read.Problems, std::vector<std::string>{});
+  std::vector<int> expected = {0};
+  for (int item = 36; item >= 1; --item)
+    if (item != 2) expected.push_back(item);
+  expected.push_back(0);  // named as an item would be, but --items names the items
+  EXPECT_EQ(read.ItemOf, expected);
+
+  const auto with = [&](int item, const std::string& name) {
+    std::vector<std::string> changed = items;
+    changed[static_cast<std::size_t>(item - 1)] = name;
+    return changed;
+  };
+  const struct {
+    const char* Name;
+    std::vector<std::string> Items;
+    std::string Problem;
+  } refused[] = {
+      {"a name the header lacks", with(5, "Вопр99"), "--items names \"Вопр99\" for item 5 (PF03): no column of the header has that name"},
+      {"one column for two items", with(5, "вопр36"), "--items names \"вопр36\" for item 1 (GH1) and for item 5 (PF03)"},
+      {"35 names", std::vector<std::string>(items.begin(), items.end() - 1),
+       "--items gives 35 names: it takes 36, in the form's order, an empty one for an item the file lacks"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Name);
+    const TItemNaming naming = NameItems(names, c.Items);
+    EXPECT_EQ(naming.Problems, std::vector<std::string>{c.Problem});
+  }
+  names.push_back("вопр36");
+  EXPECT_EQ(NameItems(names, items).Problems,
+            std::vector<std::string>{"item 1 (GH1) is in more than one column: \"ВОПР36\" \"вопр36\""});
+}
+
+TEST(HeaderNamings, ANamingThatFitsNothingSaysWhatLookedLikeItems) {
+  std::vector<std::string> names = {"id"};
+  for (int item = 1; item <= 36; ++item) names.push_back("frage " + std::to_string(item));
+  names.push_back("x3a");
+  const TItemNaming read = NameItems(names, {});
+  ASSERT_EQ(read.Problems.size(), 1u);
+  EXPECT_TRUE(read.Problems[0].starts_with("no column for item 1 (GH1), 3 (PF01), 4 (PF02)")) << read.Problems[0];
+  ASSERT_EQ(read.Help.size(), 6u);
+  EXPECT_EQ(read.Help[0], "no column of the header names an item");
+  EXPECT_TRUE(read.Help[1].starts_with("names seen: \"id\", \"frage 1\", \"frage 2\"")) << read.Help[1];
+  EXPECT_TRUE(read.Help[2].starts_with("accepted names: the item number 1 to 36")) << read.Help[2];
+  // "x3a": the form's 3a behind "x"; "frage 1" has a blank, which no prefix holds.
+  EXPECT_EQ(read.Help[3], "columns whose names end as an item's: \"x3a\"");
+  EXPECT_TRUE(read.Help[4].starts_with("also accepted: any of those behind a prefix of letters, digits, _, . or -"));
+  EXPECT_EQ(read.Help[5],
+            "to name the items yourself, give --items A,B,... (36 names in the form's order, an empty one for an item "
+            "the file lacks: --items GH1,,PF1,...) or --items @FILE (a file of the 36 names, one a line)");
 }

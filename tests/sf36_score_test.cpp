@@ -797,3 +797,130 @@ TEST(Sf36Score, EachFollowUpsChangeSinceTheBaseline) {
   EXPECT_NE(got.find("\n9;2024-01-01;2024-03-01 10:00;60;100,00;100,00;0,00;0;"), std::string::npos) << got;
   EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 3);
 }
+
+namespace {
+
+// The header `names` with an id column first, scoring the worked example as a Q-named header does.
+void ScoresAsQNamed(const std::vector<std::string>& names, const std::string& arguments = "") {
+  const std::string header = "id," + Join(names);
+  SCOPED_TRACE(header + " " + arguments);
+  EXPECT_EQ(Score(header + "\n8," + Example + "\n", arguments),
+            (TResult{0, header + Added + "8," + Example + "," + ExampleScores + "0,\n", ""}));
+}
+
+// A shell's quoting of one argument.
+std::string ShellQuoted(const std::string& text) { return "'" + text + "'"; }
+
+}  // namespace
+
+TEST(Sf36Score, NamingsOfWebPlatformsAndOtherScorers) {
+  const std::vector<std::string> padded = {
+      "GH01", "HT",   "PF01", "PF02", "PF03", "PF04", "PF05", "PF06", "PF07", "PF08", "PF09", "PF10",
+      "RP01", "RP02", "RP03", "RP04", "RE01", "RE02", "RE03", "SF01", "BP01", "BP02", "VT01", "MH01",
+      "MH02", "MH03", "VT02", "MH04", "VT03", "MH05", "VT04", "SF02", "GH02", "GH03", "GH04", "GH05"};
+  std::vector<std::string> lower;
+  for (const std::string& name : padded) lower.push_back(std::string(1, static_cast<char>(name[0] + 32)) + name.substr(1));
+  for (const auto& names : {FormNames("sf36_q", Latin), FormNames("SF36.Q", Latin), FormNames("sf_q", Latin),
+                            FormNames("sf36_", Cyrillic), Items("sf"), Items("SF"), Items("sf36_"), Items("item_"),
+                            padded, lower})
+    ScoresAsQNamed(names);
+}
+
+TEST(Sf36Score, ItemsNamedOnTheCommandLine) {
+  // A naming no rule knows: a blank inside the name, Cyrillic, item 2 left out.
+  std::vector<std::string> names, listed;
+  for (int item = 1; item <= 36; ++item) {
+    if (item != 2) names.push_back("Ответ " + std::to_string(item));
+    listed.push_back(item == 2 ? "" : "ответ " + std::to_string(item));
+  }
+  const std::string header = "id," + Join(names);
+  const std::string codes = WithCell(Example, 2, "").erase(Example.find(',') + 1, 1);
+  const std::string input = header + "\n8," + codes + "\n";
+  const std::string scored = header + Added + "8," + codes + "," + ExampleScores + "0,\n";
+  EXPECT_EQ(Score(input).Status, 2);
+  EXPECT_EQ(Score(input, ShellQuoted("--items=" + Join(listed))), (TResult{0, scored, ""}));
+  // One a line, as a text editor on Windows saves it: a byte-order mark, CRLF.
+  const fs::path list = Folder / "items.txt";
+  WriteFile(list, "\xEF\xBB\xBF" + Join(listed, "\r\n") + "\r\n");
+  EXPECT_EQ(Score(input, "--items @" + list.string()), (TResult{0, scored, ""}));
+  // In Windows-1251, as Notepad may keep it.
+  WriteFile(list, Cp1251(Join(listed, "\n")));
+  EXPECT_EQ(Score(input, "--items=@" + list.string()), (TResult{0, scored, ""}));
+
+  listed.pop_back();
+  EXPECT_EQ(Score(input, ShellQuoted("--items=" + Join(listed))),
+            (TResult{2, "", "stdin:1: --items gives 35 names: it takes 36, in the form's order, an empty one for an item "
+                            "the file lacks\n"}));
+  EXPECT_EQ(Score(input, "--items @/nonexistent/items.txt"),
+            (TResult{2, "", "sf36-score: --items @FILE: cannot read /nonexistent/items.txt: No such file or directory "
+                            "(see sf36-score --help)\n"}));
+  EXPECT_EQ(Score(input, "--items="),
+            (TResult{2, "", "sf36-score: --items takes 36 names, comma-separated, or @FILE (see sf36-score --help)\n"}));
+}
+
+TEST(Sf36Score, ANamingThatFitsNothingShowsWhatLookedLikeItemsAndItems) {
+  EXPECT_EQ(Score("id,age,score2,x3a\n1,40,5,3\n"),
+            (TResult{2, "",
+                     "stdin:1: no column for item 1 (GH1), 3 (PF01), 4 (PF02), 5 (PF03), 6 (PF04), 7 (PF05), 8 (PF06), "
+                     "9 (PF07), 10 (PF08), 11 (PF09), 12 (PF10), 13 (RP1), 14 (RP2), 15 (RP3), 16 (RP4), 17 (RE1), 18 "
+                     "(RE2), 19 (RE3), 20 (SF1), 21 (BP1), 22 (BP2), 23 (VT1), 24 (MH1), 25 (MH2), 26 (MH3), 27 (VT2), 28 "
+                     "(MH4), 29 (VT3), 30 (MH5), 31 (VT4), 32 (SF2), 33 (GH2), 34 (GH3), 35 (GH4), 36 (GH5)\n"
+                     "stdin:1: no column of the header names an item\n"
+                     "stdin:1: names seen: \"id\", \"age\", \"score2\", \"x3a\"\n" +
+                         AcceptedNames +
+                         "stdin:1: columns whose names end as an item's: \"score2\", \"x3a\"\n"
+                         "stdin:1: also accepted: any of those behind a prefix of letters, digits, _, . or - that is "
+                         "the same for all 36 (sf36_q3a, SF36.Q3a, sf_q3a, sf36_3a; sf1 ... sf36, sf36_1 ... "
+                         "sf36_36), and the scale item names zero-padded for every scale (GH01-GH05, RP01-RP04, "
+                         "RE01-RE03, SF01, SF02, BP01, BP02, VT01-VT04, MH01-MH05)\n"
+                         "stdin:1: to name the items yourself, give --items A,B,... (36 names in the form's order, an "
+                         "empty one for an item the file lacks: --items GH1,,PF1,...) or --items @FILE (a file of the "
+                         "36 names, one a line)\n"}));
+}
+
+TEST(Sf36Score, LabelRowsAreCopiedAndNotScored) {
+  // A web platform's export: the names, the question texts, then its own ids of the questions.
+  std::vector<std::string> texts = {"Код"}, ids = {"\"{\"\"ImportId\"\":\"\"id\"\"}\""};
+  for (int item = 1; item <= 36; ++item) {
+    texts.push_back("\"Вопрос " + std::to_string(item) + ", текст\"");
+    ids.push_back("\"{\"\"ImportId\"\":\"\"QID" + std::to_string(item) + "\"\"}\"");
+  }
+  const std::string labels =
+      ",\"SF-36 PF (standard scoring): Physical Functioning, 0-100\",\"SF-36 RP (standard scoring): Role-Physical, "
+      "0-100\",\"SF-36 BP (standard scoring): Bodily Pain, 0-100\",\"SF-36 GH (standard scoring): General Health, "
+      "0-100\",\"SF-36 VT (standard scoring): Vitality, 0-100\",\"SF-36 SF (standard scoring): Social Functioning, "
+      "0-100\",\"SF-36 RE (standard scoring): Role-Emotional, 0-100\",\"SF-36 MH (standard scoring): Mental Health, "
+      "0-100\",\"SF-36 PCS (1990 US norms): Physical Component Summary, mean 50, SD 10\",\"SF-36 MCS (1990 US norms): "
+      "Mental Component Summary, mean 50, SD 10\",\"Scored items missing or invalid, 0-35\",Problems reported\n";
+  const std::string rows = "8," + Example + "\n9," + WithCell(Best, 1, "7") + "\n";
+  const std::string scoredRows = "8," + Example + "," + ExampleScores + "0,\n9," + WithCell(Best, 1, "7") + "," +
+                                 BestScores + "1,Q1: '7' is not one of 1-5\n";
+  const std::string input = Header + Join(texts) + "\n" + Join(ids) + "\n" + rows;
+  EXPECT_EQ(Score(input, "--label-rows 2"),
+            (TResult{1, OutHeader + Join(texts) + labels + Join(ids) + labels + scoredRows,
+                     "stdin:5: Q1: '7' is not one of 1-5\n"}));
+  // Not counted as respondents by the report either.
+  const fs::path report = Folder / "label-rows.html";
+  EXPECT_EQ(Score(input, "--label-rows=2 -o " + NullDevice() + " --report " + report.string() + " --language en").Status, 1);
+  EXPECT_NE(ReadFile(report).find("<tr><th scope=\"row\">Respondents</th><td>2</td></tr>"), std::string::npos);
+
+  // Without the option, the first line's message suggests it; one row fewer, one more.
+  const TResult unlabelled = Score(input);
+  EXPECT_EQ(unlabelled.Status, 1);
+  EXPECT_TRUE(unlabelled.Err.starts_with("stdin:2: every item cell holds text and none a number: if this is a row "
+                                         "of labels, --label-rows 1 copies it as it is\nstdin:2: Q1: 'Вопрос 1, "
+                                         "текст' is not one of 1-5\n"))
+      << unlabelled.Err;
+  EXPECT_TRUE(Score(input, "--label-rows 1").Err.starts_with(
+      "stdin:3: every item cell holds text and none a number: if this is a row of labels, --label-rows 2 copies it as "
+      "it is\n"));
+  // A row of text but for one number, or with an empty cell, is a respondent's.
+  for (const std::string cell : {"3", ""}) {
+    std::vector<std::string> almost = texts;
+    almost[20] = cell;
+    const TResult respondent = Score(Header + Join(almost) + "\n" + rows);
+    EXPECT_EQ(respondent.Err.find("--label-rows"), std::string::npos) << respondent.Err;
+  }
+  EXPECT_EQ(Score(input, "--label-rows 1001"),
+            (TResult{2, "", "sf36-score: --label-rows takes a whole number 0 to 1000 (see sf36-score --help)\n"}));
+}

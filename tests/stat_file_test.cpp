@@ -35,22 +35,25 @@ ssize_t Append(const void* data, size_t size, void* context) {
   return static_cast<ssize_t>(size);
 }
 
-// With `visits`, a date variable visit (%td) after the id.
+// A Stata file of `format`, or for format 0 an SPSS one; its items named
+// `before` and `after` their number; with `visits`, a date variable visit
+// (%td) after the id.
 std::string StataFile(const std::vector<TCase>& cases, int format, const std::string& name = "id",
-                      bool visits = false) {
+                      bool visits = false, const std::string& before = "q", const std::string& after = "") {
   std::string bytes;
   readstat_writer_t* writer = readstat_writer_init();
   readstat_set_data_writer(writer, Append);
-  readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
+  if (format > 0) readstat_writer_set_file_format_version(writer, static_cast<std::uint8_t>(format));
   std::vector<readstat_variable_t*> variables = {readstat_add_variable(writer, name.c_str(), READSTAT_TYPE_INT32, 0)};
   readstat_variable_t* visit = visits ? readstat_add_variable(writer, "visit", READSTAT_TYPE_INT32, 0) : nullptr;
   if (visit) readstat_variable_set_format(visit, "%td");
   for (int item = 1; item <= 36; ++item) {
-    std::string column = "q";
-    column += std::to_string(item);
+    const std::string column = before + std::to_string(item) + after;
     variables.push_back(readstat_add_variable(writer, column.c_str(), READSTAT_TYPE_DOUBLE, 0));
   }
-  EXPECT_EQ(readstat_begin_writing_dta(writer, &bytes, static_cast<long>(cases.size())), READSTAT_OK);
+  const auto rows = static_cast<long>(cases.size());
+  EXPECT_EQ(format > 0 ? readstat_begin_writing_dta(writer, &bytes, rows) : readstat_begin_writing_sav(writer, &bytes, rows),
+            READSTAT_OK);
   for (const TCase& c : cases) {
     readstat_begin_row(writer);
     readstat_insert_int32_value(writer, variables[0], c.Id);
@@ -280,4 +283,81 @@ TEST(StatFile, AStataFilesChangesAreAStataFile) {
   // 23000 and 23100 days after 1960-01-01; both baselines alike, so no spread for the reliable change.
   EXPECT_EQ(std::vector<std::string>(back.Cases[0].begin(), back.Cases[0].begin() + 9),
             (std::vector<std::string>{"1", "2022-12-21", "2023-03-31", "100", "95", "100", "5", "1", "."}));
+}
+
+namespace {
+
+// A file's bytes with the time it was written in blanked out: an SPSS
+// header's date and time, a Stata header's timestamp.
+std::string WithoutItsTime(std::string bytes) {
+  // After the magic, the product's name, four counts and the compression bias: 92 bytes.
+  if (bytes.starts_with("$FL")) return bytes.size() < 109 ? "too short" : bytes.replace(92, 17, 17, '-');
+  const std::size_t stamp = bytes.find("<timestamp>") + 11;
+  if (stamp == std::string::npos + 11 || stamp >= bytes.size()) return "no timestamp";
+  const auto length = static_cast<unsigned char>(bytes[stamp]);
+  return bytes.replace(stamp + 1, length, length, '-');
+}
+
+}  // namespace
+
+TEST(StatFile, AScoredFileScoredAgainIsTheSameFile) {
+  auto invalid = Codes(Example);
+  invalid[0] = 7;
+  auto gaps = Codes(Example);
+  gaps[3] = std::nullopt;
+  const std::vector<TCase> cases = {{101, Codes(Example)}, {102, gaps}, {103, invalid}};
+  const std::string told = "stdin: case 3 (id 103): q1: '7' is not one of 1-5\n";
+  for (const int format : {0, 118}) {
+    SCOPED_TRACE(format == 0 ? "SPSS" : "Stata");
+    const std::string input = StataFile(cases, format);
+    const TResult once = Score(input), twice = Score(once.Out);
+    EXPECT_EQ(once.Status, 1);
+    EXPECT_EQ(once.Err, told);
+    EXPECT_EQ(twice.Status, 1);
+    EXPECT_EQ(twice.Err, told);
+    EXPECT_TRUE(once.Out.starts_with(format == 0 ? "$FL2" : "<stata_dta>"));
+    // Compared without printing them whole: a file is kilobytes of bytes.
+    EXPECT_TRUE(WithoutItsTime(twice.Out) == WithoutItsTime(once.Out));
+    EXPECT_TRUE(WithoutItsTime(once.Out) != WithoutItsTime(input));
+    // The time, "18 Dec 2026 02:42" or SPSS's "18 Dec 26" and "02:42:26", is what was blanked out.
+    const std::string blanked = WithoutItsTime(once.Out);
+    ASSERT_EQ(blanked.size(), once.Out.size());
+    const std::size_t time = blanked.find(std::string(17, '-'));
+    ASSERT_NE(time, std::string::npos);
+    EXPECT_EQ(once.Out.substr(time + (format == 0 ? 11 : 14), 1), ":");
+    // Scores of other decimals, replaced by fresh ones, their formats and labels too.
+    EXPECT_TRUE(WithoutItsTime(Score(Score(input, "--decimals 0").Out).Out) == WithoutItsTime(once.Out));
+    EXPECT_EQ(Score(once.Out, "--format csv"), Score(input, "--format csv"));
+    // Another scoring's columns end otherwise: the file is refused, as a CSV file's would be.
+    EXPECT_EQ(Score(once.Out, "--method rand36"),
+              (TResult{2, "", "stdin: column \"items_missing\" has the name of a column the scores add\n"
+                              "stdin: column \"problems\" has the name of a column the scores add\n"}));
+    EXPECT_EQ(Score(input, "--label-rows 1 --format csv"),
+              (TResult{2, "", "sf36-score: --label-rows goes with CSV input: every case of an SPSS or Stata file is a "
+                              "respondent\n"}));
+  }
+}
+
+TEST(StatFile, ItemsAreNamedAsInCsvFiles) {
+  const std::vector<TCase> cases = {{101, Codes(Example)}};
+  const std::string scores = ",95,100,61,77,60,62.5,66.67,80,52.81,45.64,0,\n";
+  for (const int format : {0, 118}) {
+    SCOPED_TRACE(format == 0 ? "SPSS" : "Stata");
+    // Behind a prefix, as a web platform names them; and by --items, for a naming no rule knows.
+    const TResult prefixed = Score(StataFile(cases, format, "id", false, "sf36_"), "--format csv");
+    EXPECT_EQ(prefixed.Status, 0) << prefixed;
+    EXPECT_TRUE(prefixed.Out.ends_with(scores)) << prefixed.Out;
+    std::string items;
+    for (int item = 1; item <= 36; ++item) {
+      if (item > 1) items += ',';
+      items += "a";  // the case aside
+      items += std::to_string(item);
+      items += "x";
+    }
+    const std::string input = StataFile(cases, format, "id", false, "A", "X");
+    EXPECT_EQ(Score(input, "--format csv").Status, 2);
+    const TResult listed = Score(input, "--format csv --items " + items);
+    EXPECT_EQ(listed.Status, 0) << listed;
+    EXPECT_TRUE(listed.Out.ends_with(scores)) << listed.Out;
+  }
 }

@@ -5,8 +5,9 @@ labels, declared missing codes, empty cells, invalid values, an item stored
 as text, a date, a long Cyrillic string with value labels) and reads the
 outputs back; pandas writes a .dta and reads its output back. The scores
 must equal those of the same respondents scored from CSV, every input cell
-and declaration must be as it was, and damaged files must stop the run with
-status 2 and no output file.
+and declaration must be as it was, a scored file scored again must come back
+byte for byte but for the time it was written, and damaged files must stop
+the run with status 2 and no output file.
 
 stat_files_test.py SF36_SCORE, or the command that runs another build, such as
 wine_run.sh PREFIX sf36-score.exe"""
@@ -221,6 +222,31 @@ def check_stata(scorer, work, people, by_csv):
     print("pandas read back the .dta: every column as it went in, the labels, the scores as from CSV")
 
 
+def without_time(data):
+    """An SPSS file's header with its date and time blanked out (92 bytes in, 17 of them), or a Stata file's timestamp."""
+    if data[:3] == b"$FL":
+        return data[:92] + b"-" * 17 + data[109:]
+    at = data.index(b"<timestamp>") + len(b"<timestamp>")
+    return data[:at + 1] + b"-" * data[at] + data[at + 1 + data[at]:]
+
+
+def scored_again(scorer, work):
+    """The scored .sav, .zsav and .dta scored once more: the same file, the same messages."""
+    for name in ("out.sav", "out.zsav", "out.dta"):
+        path, again = os.path.join(work, name), os.path.join(work, "again-" + name)
+        done = subprocess.run([*scorer, "-o", again, path], capture_output=True, text=True)
+        first = subprocess.run([*scorer, "-o", os.path.join(work, "first-" + name), os.path.join(work, "in" + name[3:])],
+                               capture_output=True, text=True)
+        if done.returncode != 1 or done.stderr.replace(path, "IN") != first.stderr.replace(first.args[-1], "IN"):
+            fail("%s scored again: status %d\n%s" % (name, done.returncode, done.stderr))
+        with open(path, "rb") as f, open(again, "rb") as g:
+            once, twice = f.read(), g.read()
+        if without_time(once) != without_time(twice) or without_time(once) == once:
+            fail("%s scored again is not the same file but for its time (%d and %d bytes)" % (name, len(once),
+                                                                                              len(twice)))
+    print("the scored .sav, .zsav and .dta scored again: the same bytes but for the time, the same messages")
+
+
 def other_scorings(scorer, work, people):
     """The SF-12's summaries and the RAND-36 scoring: each column labelled by the scoring that made it,
     as PSPP reads the labels, and each figure as from CSV with the same options."""
@@ -311,6 +337,7 @@ def main(scorer, work):
     by_csv = score_csv(scorer, people, work)
     check_spss(scorer, work, people, by_csv)
     check_stata(scorer, work, people, by_csv)
+    scored_again(scorer, work)
     other_scorings(scorer, work, people)
     windows_1251(scorer, work)
     damaged(scorer, work)

@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,8 @@ struct TRun {
   int Replaced = 0;                // the scores it had, left out for fresh ones
   bool RecordEnd = false;          // an interview's record, ending in its end column
   std::vector<TItemColumn> Columns;
+  int LabelRowsLeft = 0;           // of --label-rows, still to copy
+  bool FirstRecord = true;         // the first after the header and its label rows, not yet written
 
   // Whole output lines go out a buffer at a time; the record being read is
   // at the end of Line, from RecordStart on.
@@ -201,6 +204,7 @@ void ReadHeaderLine(TRun& run) {
   run.Width = static_cast<int>(header.ItemOf.size());
   run.Replaced = header.Replaced;
   run.RecordEnd = header.RecordEnd;
+  run.LabelRowsLeft = run.Scorer.Options().LabelRows;
   const std::vector<TScoreColumn> added = ScoreColumns(run.Scorer.Options());
   run.Added = static_cast<int>(added.size());
   if (run.Dialect.Bom) run.Line.Add(Utf8Bom);
@@ -221,9 +225,22 @@ void ReadHeaderLine(TRun& run) {
   run.EndLine();
 }
 
+// A platform's second header of question texts, taken for a respondent:
+// every item cell holds text, and none a number.
+bool IsLabelRow(const TRun& run) {
+  const auto items = std::count_if(run.Columns.begin(), run.Columns.end(), [](const TItemColumn& c) { return c.Slot; });
+  return static_cast<std::size_t>(items) == run.Invalid.size() &&
+         std::none_of(run.Invalid.begin(), run.Invalid.end(), [](const TInvalidCell& cell) { return IsNumber(cell.Value); });
+}
+
 void WriteRecord(TRun& run) {
   TRecordScorer& scorer = run.Scorer;
   const int width = run.Width + run.Replaced + (run.RecordEnd ? 1 : 0);
+  if (run.FirstRecord && IsLabelRow(run)) [[unlikely]]
+    scorer.Note(Message("every item cell holds text and none a number: if this is a row of labels, --label-rows %s "
+                        "copies it as it is",
+                        {std::to_string(scorer.Options().LabelRows + 1)}));
+  run.FirstRecord = false;
   if (run.Fields == width && run.RecordEnd && !run.Ended) [[unlikely]] {
     scorer.NotScored(run.RecordLine, Message("the record's last column is empty: the row was cut short, not scored"));
     run.Line.Add(run.Added - 1, run.Dialect.Delimiter);
@@ -253,6 +270,25 @@ void WriteRecord(TRun& run) {
   run.Extra.Clear();
   run.Invalid.clear();
   scorer.Clear();
+}
+
+// The cells of one of --label-rows' lines as they were, the added columns'
+// labels in the added columns.
+[[gnu::noinline]] void WriteLabelRow(TRun& run) {
+  --run.LabelRowsLeft;
+  const char delimiter = run.Dialect.Delimiter;
+  for (int column = std::max(run.Fields, 1); column < run.Width; ++column) run.Line.Add(delimiter);
+  for (const TScoreColumn& column : ScoreColumns(run.Scorer.Options())) {
+    run.Line.Add(delimiter);
+    AppendField(run.Line, column.Label, delimiter);
+  }
+  run.Line.Add(run.Extra.View());
+  if (run.RecordEnd && run.Fields <= run.Width + run.Replaced) run.Line.Add(delimiter);
+  run.EndLine();
+  run.Ended = false;
+  run.Extra.Clear();
+  run.Invalid.clear();
+  run.Scorer.Clear();
 }
 
 // A record of empty cells only, as a spreadsheet writes an empty row: the
@@ -339,6 +375,8 @@ void EndRecord(int terminator, void* context) {
   // Blank lines before the header were left out with the head's layout.
   if (!run.HeaderRead) {
     if (run.Fields > 0) ReadHeaderLine(run);
+  } else if (run.LabelRowsLeft > 0) [[unlikely]] {
+    WriteLabelRow(run);
   } else if (run.Fields == 0 || IsEmptyRecord(run)) [[unlikely]] {
     DropRecord(run);
   } else if (IsTooLong(run, 0)) [[unlikely]] {

@@ -49,7 +49,10 @@ struct TStatRun : TDictionaryContext {
   TStatWriter Writer;
   TOutputStream* Out = nullptr;
   TLine Line;            // with --format csv, the case being written
+  TLine After;           // and its variables after the scores it had
   std::vector<TItemColumn> Columns;
+  // A file scored before: the variables up to its scores, which fresh ones replace.
+  std::size_t Width = 0, Replaced = 0;
   std::string Said;      // what ReadStat's error handler said last
   std::string Failure;   // why the writing stopped
 
@@ -136,9 +139,12 @@ bool ReadItemColumns(TStatRun& run) {
   run.HeaderRead = true;
   std::vector<std::string> names;
   for (const TStatVariable& variable : run.Dictionary.Variables) names.push_back(variable.Name);
-  const THeader header = ReadHeader(names, run.Options.Score);
+  const THeader header = ReadHeader(names, run.Options.Score, true);
   for (const std::string& problem : header.Problems) run.Scorer.Stop(problem);
+  run.Width = header.ItemOf.size();
+  run.Replaced = static_cast<std::size_t>(header.Replaced);
   run.Columns = ItemColumns(header, run.Scorer.Record());
+  run.Columns.resize(names.size());
   if (header.Problems.empty() && (!run.Scorer.FindGroupColumn(names, run.GroupColumn) ||
                                   !run.Scorer.FindVisitColumns(names, false, run.IdColumn, run.VisitColumn)))
     return false;
@@ -216,6 +222,8 @@ bool WriteCsvScores(TStatRun& run, const TRecordFigures& figures, double unit, c
   }
   AppendCsvNumber(run.Line, figures.ItemsMissing, false);
   AppendCsvText(run.Line, problems, false);
+  run.Line.Add(run.After.View());
+  run.After.Clear();
   return WriteCsvLine(run);
 }
 
@@ -326,9 +334,11 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
     run.First = value;
     if (text) run.FirstText = ValueText(value);
   }
-  if (run.Pass == TPass::Write && run.Options.Csv) {
-    AppendCsvCell(run.Line, value, run.Dictionary.Variables[index].Format, index == 0);
-  } else if (run.Pass == TPass::Write) {
+  // The scores of a file scored before are left out for fresh ones.
+  const bool written = run.Pass == TPass::Write && (index < run.Width || index >= run.Width + run.Replaced);
+  if (written && run.Options.Csv) {
+    AppendCsvCell(index < run.Width ? run.Line : run.After, value, run.Dictionary.Variables[index].Format, index == 0);
+  } else if (written) {
     if (const readstat_error_t error = InsertValue(run.Writer, run.Writer.Input[index], value);
         error != READSTAT_OK) {
       run.Failure = ErrorText(error, run.Said);
@@ -445,14 +455,17 @@ bool CollectLongStrings(TStatRun& run, const std::string& path) {
 // declared and its cases begun. False where the run stops.
 bool BeginOutput(TStatRun& run, const std::string& path, TOutputStream& out) {
   run.Out = &out;
+  const std::vector<TStatVariable>& variables = run.Dictionary.Variables;
   if (run.Options.Csv) {
-    for (const TStatVariable& variable : run.Dictionary.Variables)
-      AppendCsvText(run.Line, variable.Name, run.Line.Size() == 0);
+    for (std::size_t k = 0; k < run.Width; ++k) AppendCsvText(run.Line, variables[k].Name, k == 0);
     for (const TScoreColumn& column : ScoreColumns(run.Options.Score)) AppendCsvText(run.Line, column.Name, false);
+    for (std::size_t k = run.Width + run.Replaced; k < variables.size(); ++k)
+      AppendCsvText(run.Line, variables[k].Name, false);
     return WriteCsvLine(run);
   }
   Guarded(run, OutputDictionary, [&] {
-    DeclareOutput(run.Writer, run.Dictionary, run.Kind, run.Options.Score, run.ProblemsWidth, out);
+    DeclareOutput(run.Writer, run.Dictionary, {run.Width, run.Replaced}, run.Kind, run.Options.Score,
+                  run.ProblemsWidth, out);
     return READSTAT_HANDLER_OK;
   });
   if (StopWithoutMemory(run) || !CollectLongStrings(run, path)) return false;

@@ -9,6 +9,10 @@
 
 int ScoreStatInput(TInput& input, const TCommandLine& line, TOutputStream& out, const TReportFeed& report,
                    std::string& problem) {
+  if (line.Score.LabelRows > 0) {
+    problem = Tr("--label-rows goes with CSV input: every case of an SPSS or Stata file is a respondent");
+    return Unreadable;
+  }
   if (line.Output.empty() && !line.Csv && IsTerminal(out.Stream())) {
     problem = Tr("an SPSS or Stata file is not written to a terminal: give -o FILE, or send standard output to a file");
     return Unreadable;

@@ -104,7 +104,10 @@ bool ReadVariable(const readstat_variable_t* variable, const char* labelSet, TIn
                        {kept.Name, kept.Format});
     return false;
   }
-  kept.Width = width > 0 ? width : readstat_variable_get_storage_width(variable);
+  // ReadStat gives a Stata string a byte more than the file declares, for a NUL it may append.
+  std::size_t stored = readstat_variable_get_storage_width(variable);
+  if (kind == TInputKind::Stata && kept.Type == READSTAT_TYPE_STRING && stored > 0) --stored;
+  kept.Width = width > 0 ? width : stored;
   kept.DeclaredWidth = kept.Width;
   kept.DisplayWidth = readstat_variable_get_display_width(variable);
   kept.Measure = readstat_variable_get_measure(variable);

@@ -130,7 +130,7 @@ std::string ErrorText(readstat_error_t error, const std::string& said) {
   return text;
 }
 
-void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKind kind,
+void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TReplacedScores scores, TInputKind kind,
                    const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& stream) {
   out.Out = &stream;
   out.Kind = kind;
@@ -143,8 +143,10 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
   // An SPSS set no variable names is one a later record replaced: nothing
   // reads it, and a file of many such would cost memory for each. A Stata
   // table stands on its own, attached or not, and is kept.
+  const auto replaced = [&](std::size_t k) { return k >= scores.Width && k < scores.Width + scores.Replaced; };
   std::unordered_set<std::string_view> named;
-  for (const TStatVariable& variable : dictionary.Variables) named.insert(variable.LabelSet);
+  for (std::size_t k = 0; k < dictionary.Variables.size(); ++k)
+    if (!replaced(k)) named.insert(dictionary.Variables[k].LabelSet);
   TKeptSets sets;
   for (const TLabelSet& labels : dictionary.LabelSets) {
     if (kind == TInputKind::Spss && !named.contains(labels.Name)) continue;
@@ -157,9 +159,11 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
     }
     AddLabels(kept, dictionary, labels);
   }
-  for (const TStatVariable& variable : dictionary.Variables)
-    out.Input.push_back(AddVariable(writer, variable, kind, sets));
-
+  out.Input.assign(dictionary.Variables.size(), nullptr);
+  const auto declare = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) out.Input[k] = AddVariable(writer, dictionary.Variables[k], kind, sets);
+  };
+  declare(0, scores.Width);
   for (const TScoreColumn& column : ScoreColumns(options)) {
     const std::string name(column.Name), label(column.Label);
     readstat_variable_t* added = nullptr;
@@ -176,6 +180,7 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
     readstat_variable_set_label(added, label.c_str());
     out.Added.push_back(added);
   }
+  declare(scores.Width + scores.Replaced, dictionary.Variables.size());
 
   if (!dictionary.FileLabel.empty()) readstat_writer_set_file_label(writer, dictionary.FileLabel.c_str());
   for (const std::string& note : dictionary.Notes) readstat_add_note(writer, note.c_str());
@@ -183,12 +188,12 @@ void DeclareOutput(TStatWriter& out, const TStatDictionary& dictionary, TInputKi
     readstat_writer_set_compression(writer, dictionary.Compression);
   } else {
     // Format 118 holds UTF-8 and up to 32,767 variables; 119 more.
-    readstat_writer_set_file_format_version(writer, out.Input.size() + out.Added.size() > 32767 ? 119 : 118);
+    readstat_writer_set_file_format_version(writer, out.Input.size() - scores.Replaced + out.Added.size() > 32767 ? 119 : 118);
   }
 }
 
 bool IsLongString(const TStatWriter& writer, std::size_t variable) {
-  return readstat_variable_get_type(writer.Input[variable]) == READSTAT_TYPE_STRING_REF;
+  return writer.Input[variable] && readstat_variable_get_type(writer.Input[variable]) == READSTAT_TYPE_STRING_REF;
 }
 
 void AddLongString(TStatWriter& writer, const char* text) {

@@ -26,7 +26,9 @@ struct TLabelSource {
 
 struct TStatWriter {
   readstat_writer_t* Writer = nullptr;
-  std::vector<readstat_variable_t*> Input, Added;  // Added: the scores, items_missing, problems
+  // Input: per input variable, none for the scores of a file scored before;
+  // Added: the scores, items_missing, problems.
+  std::vector<readstat_variable_t*> Input, Added;
   TOutputStream* Out = nullptr;
   TInputKind Kind = TInputKind::Spss;
   long Rows = 0;
@@ -43,10 +45,17 @@ struct TStatWriter {
   ~TStatWriter();
 };
 
-// Declares the output, whose label sets read the dictionary's labels until
-// it is ended (a Stata file's come last); throws std::bad_alloc where there
-// is no memory for it.
-void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TInputKind kind,
+// A file scored before: its first Width variables, then the Replaced ones
+// that fresh scores take the place of (none for a file not scored).
+struct TReplacedScores {
+  std::size_t Width, Replaced;
+};
+
+// Declares the output: the input's variables, the scores after the first
+// Width of them in place of any it had, then the rest. Its label sets read
+// the dictionary's labels until it is ended (a Stata file's come last);
+// throws std::bad_alloc where there is no memory for it.
+void DeclareOutput(TStatWriter& writer, const TStatDictionary& dictionary, TReplacedScores scores, TInputKind kind,
                    const TScoreOptions& options, std::size_t problemsWidth, TOutputStream& out);
 
 // Whether an input variable is written as a Stata long string.
