@@ -1,6 +1,7 @@
 #include "batch/command_line.h"
 
 #include "scoring/rounding.h"
+#include "text/text.h"
 
 const char* const Usage =
     "Usage: sf36-score [options] [INPUT]\n"
@@ -37,7 +38,15 @@ const char* const Usage =
     "                 the counts, the method, each scale's and item's figures,\n"
     "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"
     "  --by COLUMN    the report's figures for each group of COLUMN's values (12 at\n"
-    "                 the most)\n"
+    "                 the most), side by side with tests between them; given twice,\n"
+    "                 for each pair of values\n"
+    "  --where COLUMN=VALUE[,VALUE...]\n"
+    "                 the report describes only the rows whose COLUMN holds one of\n"
+    "                 the values (repeatable: every condition must hold); the\n"
+    "                 output keeps every row\n"
+    "  --describe COLUMN[,COLUMN...]\n"
+    "                 the report adds these columns: numbers by mean, SD and\n"
+    "                 quartiles, others by the count of each value (12 at the most)\n"
     "  --language ru | en\n"
     "                 the report's language (default: Russian where the locale is)\n"
     "  --all-problems every problem of a cell or line to standard error (by\n"
@@ -118,7 +127,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       else line.Report = value;
     } else if (TakesValue("--by", arguments, i, value)) {
       if (value.empty()) line.Error = "--by takes the name of a column";
-      else line.By = value;
+      else if (line.Columns.By.size() == MostByColumns) line.Error = "--by is given twice at the most";
+      else line.Columns.By.push_back(value);
+    } else if (TakesValue("--where", arguments, i, value)) {
+      line.Error = ReadWhere(value, line.Columns.Where.emplace_back());
+    } else if (TakesValue("--describe", arguments, i, value)) {
+      for (const std::string& column : ListedNames(value)) {
+        if (Trimmed(column).empty()) line.Error = "--describe takes COLUMN[,COLUMN...]";
+        line.Columns.Describe.push_back(column);
+      }
     } else if (TakesValue("--language", arguments, i, value)) {
       if (value != "ru" && value != "en") line.Error = "--language takes ru or en";
       else line.Language = value;
@@ -134,8 +151,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       inputGiven = true;
     }
   }
-  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
-    line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  if (line.Error.empty() && line.Report.empty()) {
+    const TReportColumns& c = line.Columns;
+    const char* option = !c.By.empty() ? "--by" : !c.Where.empty() ? "--where" : !c.Describe.empty() ? "--describe"
+                         : !line.Language.empty() ? "--language" : nullptr;
+    if (option) line.Error = std::string(option) + " goes with --report FILE";
+  }
   // RAND defines no norm-based scores and no summaries.
   if (line.Error.empty() && line.Score.Method == TMethod::Rand36 && (line.Score.NormBased || line.Score.Sf12))
     line.Error = std::string(line.Score.NormBased ? "--norm-based" : "--sf12") +

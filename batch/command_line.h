@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "report/report_columns.h"
 #include "scoring/score_options.h"
 
 struct TCommandLine {
@@ -12,7 +13,7 @@ struct TCommandLine {
   std::string Encoding;      // of an old Stata file; empty when not given
   bool Csv = false;          // --format csv: an SPSS or Stata file scored into CSV
   std::string Report;        // --report's file; empty for none
-  std::string By;            // --by's column; empty for none
+  TReportColumns Columns;    // --by's, --where's and --describe's
   std::string Language;      // --language's "ru" or "en"; empty to follow the user's
   bool Help = false;
   bool Version = false;

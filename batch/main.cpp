@@ -75,7 +75,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   std::unique_ptr<TStudy> study;
   if (!line.Report.empty()) {
     if (const std::string problem = CheckReport(input, line, outputs); !problem.empty()) return Fail(problem);
-    study = std::make_unique<TStudy>(line.Score, !line.By.empty(), input.Kind != TInputKind::Csv);
+    study = std::make_unique<TStudy>(line.Score, line.Columns, input.Kind != TInputKind::Csv);
   }
   std::FILE* stream = stdout;
   if (!line.Output.empty() && IsNullDevice(line.Output)) {
@@ -87,14 +87,14 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
     stream = outputs.Scores.Stream;
   }
   TOutputStream out(stream);
-  const int status = ScoreTo(input, line, out, {study.get(), line.By});
+  const int status = ScoreTo(input, line, out, {study.get(), line.Columns});
   const std::string scoresPath = stream == stdout ? "" : line.Output;
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(ReportHtml(*study, {input.Name, Today(), SF36_VERSION}, ReportLanguage(line)));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // Both whole before either takes its name.

@@ -8,13 +8,25 @@ void TRecordScorer::Stop(std::string_view problem) {
   stopped_ = true;
 }
 
-bool TRecordScorer::FindGroupColumn(const std::vector<std::string>& names, int& column) {
-  column = -1;
-  if (report_.By.empty()) return true;
-  column = GroupColumn(names, report_.By);
-  if (column >= 0) return true;
-  Stop(NoGroupColumnProblem(report_.By));
-  return false;
+bool TRecordScorer::FindReportColumns(const std::vector<std::string>& names, std::vector<int>& placeOf) {
+  placeOf.assign(names.size(), -1);
+  const TReportColumns& columns = report_.Columns;
+  const auto find = [&](std::string_view option, const std::string& name) {
+    const int column = GroupColumn(names, name);
+    if (column < 0) {
+      Stop(NoColumnProblem(option, name));
+      return false;
+    }
+    placeOf[static_cast<std::size_t>(column)] = static_cast<int>(columns.Place(name));
+    return true;
+  };
+  for (const std::string& by : columns.By)
+    if (!find("--by", by)) return false;
+  for (const TWhere& where : columns.Where)
+    if (!find("--where", where.Column)) return false;
+  for (const std::string& column : columns.Describe)
+    if (!find("--describe", column)) return false;
+  return true;
 }
 
 void TRecordScorer::NotScored(std::int64_t number, std::string_view problem) {
@@ -47,8 +59,12 @@ const std::string& TRecordScorer::Placed(std::string_view problem, bool quotesCe
 }
 
 bool TRecordScorer::AddToStudy(std::int64_t number, const TRecordFigures& figures) {
-  const std::string group = places_.Cells == TCellText::FileEncoding ? Readable(group_) : group_;
-  if (report_.Study->AddRespondent(number, group, record_, invalidItems_, figures)) return true;
-  Stop(TooManyGroupsProblem(report_.By, group));
+  const bool convert = places_.Cells == TCellText::FileEncoding && !cells_.empty();
+  if (convert) {
+    readable_.resize(cells_.size());
+    for (std::size_t k = 0; k < cells_.size(); ++k) readable_[k] = Readable(cells_[k]);
+  }
+  if (report_.Study->AddRespondent(number, convert ? readable_ : cells_, record_, invalidItems_, figures)) return true;
+  Stop(report_.Study->Refusal());
   return false;
 }

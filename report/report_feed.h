@@ -1,10 +1,10 @@
 #pragma once
 // What a scorer hands the study's report as it goes, where one is asked for.
-#include <string>
+#include "report/report_columns.h"
 
 class TStudy;
 
 struct TReportFeed {
   TStudy* Study = nullptr;  // none without --report
-  std::string By;           // --by's column; empty for none
+  TReportColumns Columns;   // --by's, --where's and --describe's
 };

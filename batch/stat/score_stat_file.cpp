@@ -60,7 +60,7 @@ struct TStatRun : TDictionaryContext {
   readstat_value_t First{};
   std::string FirstText;
   std::size_t ProblemsWidth = 0;
-  int GroupColumn = -1;  // --by's variable
+  std::vector<int> ReportPlace;  // per variable, its place among the cells the report keeps, or -1
 
   // The case, and the first variable's value in it; nothing before the cases.
   void AppendPlace(std::string& message) const {
@@ -121,7 +121,7 @@ bool ReadItemColumns(TStatRun& run) {
   const THeader header = ReadHeader(names, run.Options.Score);
   for (const std::string& problem : header.Problems) run.Scorer.Stop(problem);
   run.Columns = ItemColumns(header, run.Scorer.Record());
-  if (header.Problems.empty() && !run.Scorer.FindGroupColumn(names, run.GroupColumn)) return false;
+  if (header.Problems.empty() && !run.Scorer.FindReportColumns(names, run.ReportPlace)) return false;
   for (std::size_t column = 0; column < run.Columns.size(); ++column)
     run.Columns[column].Declared = !run.Dictionary.Variables[column].Missing.empty();
   return header.Problems.empty();
@@ -294,7 +294,8 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
     kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
     run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
-  if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Scorer.SetGroup(ValueText(value));
+  if (run.Pass == TPass::Write && index < run.ReportPlace.size() && run.ReportPlace[index] >= 0) [[unlikely]]
+    run.Scorer.SetReportCell(run.ReportPlace[index], ValueText(value));
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
     ReadItem(run, variable, value, item);
   } else if (index == 0) {
