@@ -373,4 +373,5 @@ def main(scorer):
         check_page(work, grouped, "ru", shots)
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])
