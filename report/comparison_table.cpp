@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* Separator = " · ";
+
 // A figure in an attribute, whole, for a reader of the page to check.
 std::string Exact(double value) {
   char text[40];
@@ -55,8 +57,10 @@ struct TComparison {
     return cells;
   }
 
-  std::string TestCell(const TGroupTest& test, std::string_view id, std::size_t rows) const {
-    std::string cell = "<td class=\"test\" rowspan=\"" + std::to_string(rows) + "\" data-test=\"" + std::string(id) + "\"";
+  // A test's row: its figures across the groups' and all's columns.
+  void TestRow(const TGroupTest& test, std::string_view id, std::string_view label) {
+    std::string cell = "<td class=\"test\" colspan=\"" + std::to_string(Study.Groups().size() + 1) + "\" data-test=\"" +
+                       std::string(id) + "\"";
     std::string leftOut;
     for (const auto& [g, why] : test.LeftOut) {
       const std::string_view reasons[] = {G.EmptyValue, G.FewerThanTwo, G.NoSpread, G.NoValues};
@@ -75,20 +79,20 @@ struct TComparison {
       cell += " data-statistic=\"" + Exact(test.Statistic) + "\" data-df1=\"" + Exact(test.First) + "\"" +
               (test.Second > 0 ? " data-df2=\"" + Exact(test.Second) + "\"" : std::string()) + " data-p=\"" +
               Exact(test.P) + "\">";
-      const bool welch = id == "welch";
-      shown = std::string(welch ? (test.T ? "t" : "F*") : "H") + " = " + Decimal(test.Statistic, 2, Language) +
-              "<br>df = " + (welch ? One(test.First) : Decimal(test.First, 0, Language)) +
-              (test.Second > 0 ? "; " + One(test.Second) : std::string()) + "<br>p " +
+      shown = std::string(id == "welch" ? (test.T ? "t" : "F*") : "H") + " = " + Decimal(test.Statistic, 2, Language) +
+              Separator + "df = " + (test.T ? One(test.First) : Decimal(test.First, 0, Language)) +
+              (test.Second > 0 ? "; " + One(test.Second) : std::string()) + Separator + "p " +
               (test.P < 0.001 ? "&lt; " + Decimal(0.001, 3, Language) : "= " + Decimal(test.P, 3, Language));
     }
-    if (!leftOut.empty()) shown += "<br><small>" + std::string(G.LeftOutOf) + ": " + leftOut + "</small>";
-    return cell + shown + "</td>";
+    if (!leftOut.empty()) shown += std::string(Separator) + std::string(G.LeftOutOf) + ": " + leftOut;
+    Out += "<tr data-stat=\"" + std::string(id) + "\"><th scope=\"row\">" + std::string(label) + "</th>" + cell +
+           shown + "</td></tr>\n";
   }
 
   void MeasureBlock(std::size_t m) {
     const TMeasure& measure = *Study.Measures()[m].Measure;
     const bool scale = measure.ReportAs == TReportAs::Scale;
-    const std::size_t rows = scale ? 4 : 3;
+    const std::size_t rows = scale ? 6 : 5;
     TValueCounts all;
     std::vector<const TValueCounts*> values;
     std::vector<TTestedGroup> tested;
@@ -102,7 +106,6 @@ struct TComparison {
     Row("n", G.N, Cells(values, [](const TValueCounts& v) { return std::to_string(v.Count()); }),
         "<th scope=\"rowgroup\" rowspan=\"" + std::to_string(rows) + "\" title=\"" +
             std::string(MeasureTitle(measure, Language)) + "\">" + std::string(measure.Name) + "</th>");
-    Out += TestCell(WelchTest(tested), "welch", rows) + TestCell(KruskalWallisTest(tested), "kruskal-wallis", rows);
     EndRow();
     Row("mean-sd", G.MeanSd, Cells(values, [this](const TValueCounts& v) { return MeanSd(v); }));
     EndRow();
@@ -115,6 +118,8 @@ struct TComparison {
           }));
       EndRow();
     }
+    TestRow(WelchTest(tested), "welch", G.Welch);
+    TestRow(KruskalWallisTest(tested), "kruskal-wallis", G.KruskalWallis);
     Out += "</tbody>\n";
   }
 
@@ -141,7 +146,6 @@ struct TComparison {
     Out += "<tbody class=\"block\" data-column=\"" + Escaped(name) + "\">\n";
     Row("n", G.Filled, each([](const TDescribedCells& c) { return std::to_string(c.Filled); }),
         "<th scope=\"rowgroup\" rowspan=\"" + std::to_string(rows) + "\">" + Escaped(name) + "</th>");
-    Out += "<td class=\"test\" rowspan=\"" + std::to_string(rows) + "\" colspan=\"2\"></td>";
     EndRow();
     if (column.Numeric()) {
       Row("mean-sd", G.MeanSd, each([this](const TDescribedCells& c) { return MeanSd(c.Numbers); }));
@@ -161,17 +165,16 @@ struct TComparison {
   }
 
   void Table() {
-    Out += "<table id=\"compared\" class=\"compared\"><caption>" + std::string(G.Compared) +
+    Out += "<table id=\"compared\" class=\"compared\"><caption>" + std::string(G.ComparedCaption) +
            "</caption><thead><tr><th scope=\"col\">" + std::string(W.Measure) + "</th><th scope=\"col\">" +
            std::string(G.Statistic) + "</th>";
     for (std::size_t g = 0; g < Study.Groups().size(); ++g)
       Out += "<th scope=\"col\" data-group=\"" + std::to_string(g) + "\">" +
              GroupName(Study, Study.Groups()[g], Language) + "</th>";
-    Out += "<th scope=\"col\" data-group=\"all\">" + std::string(G.All) + "</th><th scope=\"col\">" +
-           std::string(G.Welch) + "</th><th scope=\"col\">" + std::string(G.KruskalWallis) + "</th></tr></thead>\n";
+    Out += "<th scope=\"col\" data-group=\"all\">" + std::string(G.All) + "</th></tr></thead>\n";
     for (std::size_t m = 0; m < Study.Measures().size(); ++m) MeasureBlock(m);
     if (!Study.Described().empty())
-      Out += "<tbody><tr><th scope=\"colgroup\" colspan=\"" + std::to_string(Study.Groups().size() + 5) + "\">" +
+      Out += "<tbody><tr><th scope=\"colgroup\" colspan=\"" + std::to_string(Study.Groups().size() + 3) + "\">" +
              std::string(G.Described) + "</th></tr></tbody>\n";
     for (std::size_t k = 0; k < Study.Described().size(); ++k) DescribedBlock(k);
     Out += "</table>\n";

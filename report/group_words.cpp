@@ -4,6 +4,7 @@ namespace {
 
 constexpr TGroupWords English = {
     .Compared = "Groups compared",
+    .ComparedCaption = "The scales and summaries by group, and the tests between the groups",
     .Legend = "The scales",
     .Abbreviation = "Abbreviation",
     .ScaleName = "Scale",
@@ -48,6 +49,7 @@ constexpr TGroupWords English = {
 
 constexpr TGroupWords Russian = {
     .Compared = "Сравнение групп",
+    .ComparedCaption = "Шкалы и суммарные показатели по группам и критерии сравнения групп",
     .Legend = "Шкалы",
     .Abbreviation = "Сокращение",
     .ScaleName = "Шкала",

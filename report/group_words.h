@@ -7,7 +7,7 @@
 
 // As TWords: every word by name, in order, none with a default.
 struct TGroupWords {
-  std::string_view Compared, Legend, Abbreviation, ScaleName, Statistic, All, Welch, KruskalWallis;
+  std::string_view Compared, ComparedCaption, Legend, Abbreviation, ScaleName, Statistic, All, Welch, KruskalWallis;
   std::string_view N, MeanSd, MedianQuartiles, FloorCeiling;
   std::string_view NotGiven, FewerThanTwoGroups, AllTied, LeftOutOf, EmptyValue, FewerThanTwo, NoSpread, NoValues;
   std::string_view Described, Filled, AlphaN, LeftOutByWhere;

@@ -37,15 +37,20 @@ svg { width: 100%; height: auto; max-width: 40em; display: block; }
 svg.key { display: inline; width: 2.4em; height: 0.9em; vertical-align: baseline; }
 .kv th { width: 50%; }
 .legend td { text-align: left; }
-.compared td.test { text-align: left; font-size: 11px; min-width: 9em; }
+.compared td.test { text-align: left; }
+.compared th { white-space: nowrap; }
 .compared tbody.block { break-inside: avoid; page-break-inside: avoid; }
 .compared tbody.block th[scope="rowgroup"] { vertical-align: top; font-weight: bold; }
 .wide { overflow-x: auto; }
+.compared td { white-space: nowrap; }
+.compared td.test { white-space: normal; }
+.compared tr[data-stat="welch"] > * { border-top: 2px solid #999; }
 tr.group-row th { text-align: left; font-weight: bold; background: #fff; border: none; padding-left: 0; }
 h1, h2, h3, caption { break-after: avoid; page-break-after: avoid; }
 .keep { break-inside: avoid; page-break-inside: avoid; }
 @media screen { tr.group-row { display: none; } }
-@media print { table.grouped > caption { display: none; } .compared { font-size: 10px; } .wide { overflow: visible; } }
+@media print { table.grouped > caption { display: none; } .compared { font-size: 10px; } .compared td { white-space: normal; }
+  .wide { overflow: visible; } }
 )";
 
 std::string Number(std::int64_t n) { return std::to_string(n); }

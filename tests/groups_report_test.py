@@ -69,7 +69,7 @@ def scored(scorer, study, *options):
 
 class Compared(html.parser.HTMLParser):
     """The table id="compared": its header's groups, and per block (a measure or a described column) its rows,
-    each cell as (attributes, text with <br> as a line break)."""
+    each cell as (attributes, text)."""
 
     def __init__(self):
         super().__init__()
@@ -92,8 +92,6 @@ class Compared(html.parser.HTMLParser):
                 self.block.append(self.row)
         elif tag in ("td", "th"):
             self.cell = (attrs, [])
-        elif tag == "br" and self.cell:
-            self.cell[1].append("\n")
 
     def handle_endtag(self, tag):
         if not self.inside:
@@ -136,8 +134,7 @@ def near(where, exact, expected, tolerance=1e-7):
 
 def check_summary(where, cells, values):
     """A block's rows n, mean (SD), median [Q1; Q3] (and floor / ceiling) for each column of values."""
-    rows = {attrs["data-stat"]: [c for c in row if c[0].get("scope") != "rowgroup" and "test" not in c[0].get("class", "")]
-            for attrs, row in cells}
+    rows = {attrs["data-stat"]: [c for c in row if c[0].get("scope") != "rowgroup"] for attrs, row in cells}
     for k, v in enumerate(values):
         place = "%s, column %d" % (where, k)
         n_shown = rows["n"][k + 1][1]
@@ -187,7 +184,7 @@ def welch(groups):
     return f, k - 1, df2, stats.f.sf(f, k - 1, df2)
 
 
-def check_test(where, cell, expected, statistic_name, welch_df):
+def check_test(where, cell, expected, statistic_name, df_places):
     attrs, text = cell
     if expected is None:
         if "data-not-given" not in attrs:
@@ -199,13 +196,13 @@ def check_test(where, cell, expected, statistic_name, welch_df):
     if df2 is not None:
         near(where + " df2", attrs["data-df2"], df2)
     near(where + " p", attrs["data-p"], p, 1e-6)
-    lines = text.split("\n")
+    lines = text.split(" · ")
     m = re.fullmatch(re.escape(statistic_name) + r" = (-?[\d.,]+)", lines[0])
     if not m:
         fail("%s: shown %r" % (where, text))
     close(where + " statistic shown", m.group(1), statistic, 2)
     dfs = lines[1].removeprefix("df = ").split("; ")
-    close(where + " df shown", dfs[0], df1, 1 if welch_df else 0)
+    close(where + " df shown", dfs[0], df1, df_places)
     if df2 is not None:
         close(where + " df2 shown", dfs[1], df2, 1)
     if p < 0.001:
@@ -218,12 +215,12 @@ def check_test(where, cell, expected, statistic_name, welch_df):
 
 def check_tests(where, block, groups, empty, names):
     """Both tests of a block: the groups each takes, what they give, the groups named as left out."""
-    first = block[0][1]
-    welch_cell = next(c for c in first if c[0].get("data-test") == "welch")
-    kw_cell = next(c for c in first if c[0].get("data-test") == "kruskal-wallis")
+    cells = [c for attrs, row in block for c in row]
+    welch_cell = next(c for c in cells if c[0].get("data-test") == "welch")
+    kw_cell = next(c for c in cells if c[0].get("data-test") == "kruskal-wallis")
     taken = [g for g in range(len(groups)) if not empty[g] and len(groups[g]) > 1 and np.std(groups[g]) > 0]
     expected = welch([groups[g] for g in taken]) if len(taken) > 1 else None
-    check_test(where + " Welch", welch_cell, expected, ("t" if len(taken) == 2 else "F*"), True)
+    check_test(where + " Welch", welch_cell, expected, ("t" if len(taken) == 2 else "F*"), 1 if len(taken) == 2 else 0)
     left = [g for g in range(len(groups)) if g not in taken]
     shown_left = welch_cell[0].get("data-left-out", "")
     if shown_left != ",".join(map(str, left)):
@@ -239,7 +236,7 @@ def check_tests(where, block, groups, empty, names):
         expected = (h.statistic, len(ranked) - 1, None, h.pvalue)
     else:
         expected = None
-    why, _ = check_test(where + " Kruskal-Wallis", kw_cell, expected, "H", False)
+    why, _ = check_test(where + " Kruskal-Wallis", kw_cell, expected, "H", 0)
     if why is not None and why != ("tied" if tied else "groups"):
         fail("%s Kruskal-Wallis: not given as %r" % (where, why))
     return welch_cell, kw_cell
@@ -386,7 +383,7 @@ def main(scorer):
                    "--language", "en", study)
         compared, _ = read_compared(report)
         for name in SCALES:
-            for cell in compared.blocks[name][0][1]:
+            for cell in (c for attrs, row in compared.blocks[name] for c in row):
                 if cell[0].get("data-test") and (cell[0].get("data-not-given") != "groups" or
                                                  "not given: fewer than two groups to compare" not in cell[1]):
                     fail("%s of one group: %r" % (name, cell))
@@ -397,7 +394,7 @@ def main(scorer):
         run(scorer, "-o", os.devnull, "--report", report, "--by", "clinic", "--language", "en", tied)
         check_report(report, tied_exact, tied_printed, [(r["Clinic"],) for r in tied_exact], [])
         compared, _ = read_compared(report)
-        cells = {c[0].get("data-test"): c for c in compared.blocks["RP"][0][1]}
+        cells = {c[0].get("data-test"): c for attrs, row in compared.blocks["RP"] for c in row}
         if "every value is tied" not in cells["kruskal-wallis"][1] or "SD 0" not in cells["welch"][1]:
             fail("RP all tied: %r" % cells)
         print("a single group and a scale all tied: both tests not given, with the reason")
