@@ -7,6 +7,7 @@
 #include "report/group_words.h"
 #include "report/html_text.h"
 #include "report/report_charts.h"
+#include "report/title_row.h"
 
 namespace {
 
@@ -165,8 +166,9 @@ struct TComparison {
   }
 
   void Table() {
-    Out += "<table id=\"compared\" class=\"compared\"><caption>" + std::string(G.ComparedCaption) +
-           "</caption><thead><tr><th scope=\"col\">" + std::string(W.Measure) + "</th><th scope=\"col\">" +
+    Out += "<table id=\"compared\" class=\"compared titled\"><caption>" + std::string(G.ComparedCaption) +
+           "</caption><thead>" + TitleRow(std::string(G.ComparedCaption), Study.Groups().size() + 3) +
+           "<tr><th scope=\"col\">" + std::string(W.Measure) + "</th><th scope=\"col\">" +
            std::string(G.Statistic) + "</th>";
     for (std::size_t g = 0; g < Study.Groups().size(); ++g)
       Out += "<th scope=\"col\" data-group=\"" + std::to_string(g) + "\">" +

@@ -40,6 +40,7 @@ constexpr TGroupWords English = {
         "Kruskal–Wallis H on mid-ranks, corrected for ties, against χ² on k − 1 degrees of freedom. p-values are "
         "two-sided for t. A group with fewer than two values or no spread is left out of Welch's test, the group "
         "of empty values out of both.",
+    .ProfileTable = "The mean profile's figures",
     .AxisScale = "Scale",
     .AxisItem = "Item",
     .AxisTScore = "Mean T-score",
@@ -86,6 +87,7 @@ constexpr TGroupWords Russian = {
         "средним рангам с поправкой на совпадения, по распределению χ² с k − 1 степенями свободы. p для t — "
         "двусторонние. Группа меньше чем из двух значений или без разброса не включается в критерий Уэлча, группа "
         "пустых значений — ни в один.",
+    .ProfileTable = "Значения среднего профиля",
     .AxisScale = "Шкала",
     .AxisItem = "Вопрос",
     .AxisTScore = "Средний T-балл",

@@ -12,7 +12,7 @@ struct TGroupWords {
   std::string_view NotGiven, FewerThanTwoGroups, AllTied, LeftOutOf, EmptyValue, FewerThanTwo, NoSpread, NoValues;
   std::string_view Described, Filled, AlphaN, LeftOutByWhere;
   std::string_view MethodByPair, MethodWhere, MethodWhereOr, MethodWhereAnd, MethodTests;
-  std::string_view AxisScale, AxisItem, AxisTScore, AxisScore, AxisMissing;
+  std::string_view ProfileTable, AxisScale, AxisItem, AxisTScore, AxisScore, AxisMissing;
 };
 
 const TGroupWords& GroupWordsOf(TLanguage language);

@@ -181,10 +181,12 @@ std::string ProfileChart(const TStudy& study, TLanguage language) {
   }
   std::sort(ends.begin(), ends.end());
   for (std::size_t k = 1; k < ends.size(); ++k) ends[k].first = std::max(ends[k].first, ends[k - 1].first + 12);
+  // Dark text behind the line's own marker: a pale colour's name stays legible in greyscale.
   for (const auto& [y, g] : ends)
-    svg += Text(right + 6, y + 4, GroupName(study, groups[g], language), "start",
-                " class=\"direct-label\" data-group=\"" + std::to_string(g) + "\" fill=\"" + Colours[g] + "\"");
-  std::string table = "<table id=\"profile-table\"><caption>" + caption + "</caption><thead><tr><th scope=\"col\">" +
+    svg += Marker(g, right + 10, y, Colours[g]) +
+           Text(right + 18, y + 4, GroupName(study, groups[g], language), "start",
+                " class=\"direct-label\" data-group=\"" + std::to_string(g) + "\" fill=\"#222\"");
+  std::string table = "<table id=\"profile-table\"><caption>" + std::string(gw.ProfileTable) + "</caption><thead><tr><th scope=\"col\">" +
                       std::string(w.Group) + "</th><th scope=\"col\"></th>";
   for (std::size_t m = 0; m < scales; ++m)
     table += "<th scope=\"col\">" + std::string(study.Measures()[m].Measure->Name) + "</th>";

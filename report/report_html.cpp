@@ -11,6 +11,7 @@
 #include "report/report_charts.h"
 #include "report/scales_legend.h"
 #include "report/student_t.h"
+#include "report/title_row.h"
 #include "scoring/item_names.h"
 #include "scoring/items.h"
 
@@ -45,11 +46,12 @@ svg.key { display: inline; width: 2.4em; height: 0.9em; vertical-align: baseline
 .compared td { white-space: nowrap; }
 .compared td.test { white-space: normal; }
 .compared tr[data-stat="welch"] > * { border-top: 2px solid #999; }
-tr.group-row th { text-align: left; font-weight: bold; background: #fff; border: none; padding-left: 0; }
+tr.title-row th { text-align: left; font-weight: bold; background: #fff; border: none; padding-left: 0; }
 h1, h2, h3, caption { break-after: avoid; page-break-after: avoid; }
 .keep { break-inside: avoid; page-break-inside: avoid; }
-@media screen { tr.group-row { display: none; } }
-@media print { table.grouped > caption { display: none; } .compared { font-size: 10px; } .compared td { white-space: normal; }
+.legend, #profile-table, #lines { break-inside: avoid; page-break-inside: avoid; }
+@media screen { tr.title-row { display: none; } }
+@media print { table.titled > caption { display: none; } .compared { font-size: 10px; } .compared td { white-space: normal; }
   .wide { overflow: visible; } }
 )";
 
@@ -141,13 +143,10 @@ struct TWriter {
     return text;
   }
 
-  // A grouped table's first header row: its group's name, repeated on each printed page it runs onto.
+  // A table's first header row: its group's name, repeated on each printed page it runs onto.
   std::string GroupRow(const TGroupStats& group, std::size_t columns) const {
-    if (!Study.Grouped()) return "";
-    return "<tr class=\"group-row\"><th scope=\"colgroup\" colspan=\"" + std::to_string(columns) + "\">" +
-           GroupTitle(group) + "</th></tr>";
+    return TitleRow(GroupTitle(group), columns);
   }
-  std::string TableClass() const { return Study.Grouped() ? " class=\"grouped\"" : ""; }
 
   void ComparedSection() {
     Out += "<section id=\"groups\"><h2>" + std::string(G.Compared) + "</h2>\n" + ScalesLegend(Study, Language) +
@@ -158,7 +157,7 @@ struct TWriter {
   void MeasureTable(const TGroupStats& group, std::size_t g, std::size_t from, std::size_t to, bool scales) {
     const std::vector<TStudyMeasure>& measures = Study.Measures();
     const std::string id = std::string(scales ? "scales-" : "summaries-") + std::to_string(g);
-    Out += "<table id=\"" + id + "\"" + TableClass() + "><caption>" + GroupTitle(group) + "</caption><thead>" +
+    Out += "<table id=\"" + id + "\" class=\"titled\"><caption>" + GroupTitle(group) + "</caption><thead>" +
            GroupRow(group, to - from + 1) + "<tr><th scope=\"col\">" + std::string(W.Measure) + "</th>";
     for (std::size_t m = from; m < to; ++m) {
       const TMeasure& measure = *measures[m].Measure;
@@ -231,7 +230,7 @@ struct TWriter {
     Out += "<section id=\"items\"><h2>" + std::string(W.Items) + "</h2>\n";
     for (std::size_t g = 0; g < Study.Groups().size(); ++g) {
       const TGroupStats& group = Study.Groups()[g];
-      Out += "<table id=\"items-" + std::to_string(g) + "\"" + TableClass() + "><caption>" + GroupTitle(group) +
+      Out += "<table id=\"items-" + std::to_string(g) + "\" class=\"titled\"><caption>" + GroupTitle(group) +
              "</caption><thead>" + GroupRow(group, 10) + "<tr><th scope=\"col\">" + std::string(W.Item) +
              "</th><th scope=\"col\">" +
              std::string(W.ItemName) + "</th><th scope=\"col\">" + std::string(W.Missing) + "</th><th scope=\"col\">" +

@@ -400,4 +400,5 @@ def main(scorer):
         print("a single group and a scale all tied: both tests not given, with the reason")
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])

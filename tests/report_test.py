@@ -107,7 +107,7 @@ class Tables(html.parser.HTMLParser):
         elif tag == "tr" and self.table:
             self.row = ([], attrs)
             # A grouped table's row that repeats its group's name on each printed page holds no figures.
-            if attrs.get("class") != "group-row":
+            if attrs.get("class") != "title-row":
                 self.tables[self.table].append(self.row)
         elif tag in ("td", "th") and self.row is not None:
             self.cell = []
