@@ -342,6 +342,16 @@ def main(scorer):
                      [(exact[k]["Clinic"], exact[k]["Sex"]) for k in chosen], [])
         print("two clinics by Welch's t, and six pairs of clinic and sex, as numpy and scipy give them")
 
+        # Few respondents, so few degrees of freedom: groups of four, three and two; two of two; twelve of one.
+        for by, ids in (("clinic", [0, 1, 2, 3, 4, 5, 6, 9, 10]), ("visit", [0, 1, 2, 4]), ("id", range(12))):
+            chosen = [k for k, r in enumerate(exact) if int(r["id"]) in ids]
+            run(scorer, "-o", os.devnull, "--report", report, "--by", by,
+                "--where", "id=" + ",".join(map(str, ids)), "--language", "en", study)
+            column = {"clinic": "Clinic", "visit": "Visit", "id": "id"}[by]
+            check_report(report, [exact[k] for k in chosen], [printed[k] for k in chosen],
+                         [(exact[k][column],) for k in chosen], [])
+        print("groups of a few respondents and twelve of one: the tests' small degrees of freedom as scipy gives them")
+
         # Pairs count against the limit of 12: 3 clinics, the clinic of one and the empty by two sexes are 10; by
         # the visit as well, more.
         scores = os.path.join(work, "scores.csv")
