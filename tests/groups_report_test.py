@@ -321,6 +321,23 @@ def main(scorer):
         print("three clinics, the clinic of one and the empty ones: every figure and both tests as numpy and scipy "
               "give them (Welch's smallest p %.3g)" % smallest)
 
+        # The same table from the study as an SPSS file, made by PSPP.
+        with open(os.path.join(work, "make.sps"), "w", encoding="utf-8") as f:
+            f.write("GET DATA /TYPE=TXT /FILE='study.csv' /ENCODING='UTF-8' /DELIMITERS=\",\" /QUALIFIER='\"' "
+                    "/FIRSTCASE=2 /VARIABLES= Clinic A20 Sex A4 Age A8 Smoker A20 Visit F1.0 id F5.0 %s.\n"
+                    "SAVE OUTFILE='study.sav'.\n" % " ".join("Q%d F1.0" % i for i in range(1, 37)))
+        subprocess.run(["pspp", "make.sps"], cwd=work, check=True, capture_output=True)
+        from_sav = os.path.join(work, "sav.html")
+        run(scorer, "-o", os.devnull, "--report", from_sav, "--by", "clinic", "--where", "VISIT=1",
+            "--describe", "age,Smoker", "--language", "en", os.path.join(work, "study.sav"))
+        with open(from_sav, encoding="utf-8") as f:
+            sav_table = re.search(r'<table id="compared".*?</table>', f.read(), re.S)
+        if not sav_table or sav_table.group(0) != re.search(r'<table id="compared".*?</table>', page, re.S).group(0):
+            fail("the SPSS file's table differs from the CSV file's")
+        for made in ("make.sps", "study.sav", "sav.html"):
+            os.remove(os.path.join(work, made))
+        print("the same table from the study as an SPSS file")
+
         # The output keeps every row whatever --where chooses.
         plain = run(scorer, study).stdout
         chosen_run = run(scorer, "--report", report, "--where", "clinic=ЦКБ", study).stdout
