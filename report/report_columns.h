@@ -19,7 +19,6 @@ struct TReportColumns {
   std::vector<TWhere> Where;
   std::vector<std::string> Describe;
 
-  bool Any() const { return !By.empty() || !Where.empty() || !Describe.empty(); }
   // The columns named, each once: a record's cells are kept in this order.
   std::vector<std::string> Named() const;
   // The place in Named() of `column`.
