@@ -68,7 +68,7 @@ struct TComparison {
       cell += leftOut.empty() ? " data-left-out=\"" : ",";
       cell += std::to_string(g);
       leftOut += (leftOut.empty() ? "" : "; ") + GroupName(Study, Study.Groups()[g], Language) + " (" +
-                 std::string(reasons[static_cast<int>(why)]) + ")";
+                 Escaped(reasons[static_cast<int>(why)]) + ")";
     }
     if (!leftOut.empty()) cell += "\"";
     std::string shown;

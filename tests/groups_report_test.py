@@ -313,6 +313,9 @@ def main(scorer):
         keys = [(exact[k]["Clinic"],) for k in chosen]
         page, smallest = check_report(report, [exact[k] for k in chosen], [printed[k] for k in chosen], keys,
                                       [("age", "Age", True), ("Smoker", "Smoker", False)])
+        tidy = subprocess.run(["tidy", "-errors", "-quiet", report], capture_output=True, text=True)
+        if tidy.returncode != 0:
+            fail("tidy on the grouped report:\n" + tidy.stdout + tidy.stderr)
         if smallest > 1e-20:
             fail("the clinics made to differ give Welch's p %.3g" % smallest)
         left_out = len(exact) - len(chosen)
