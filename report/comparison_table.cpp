@@ -1,7 +1,6 @@
 #include "report/comparison_table.h"
 
 #include <cstdio>
-#include <functional>
 
 #include "report/group_tests.h"
 #include "report/group_words.h"
@@ -34,8 +33,8 @@ struct TComparison {
            const std::string& lead = "") {
     Out += "<tr data-stat=\"" + std::string(stat) + "\">" + lead + "<th scope=\"row\">" + std::string(label) + "</th>";
     for (const std::string& cell : cells) Out += "<td>" + cell + "</td>";
+    Out += "</tr>\n";
   }
-  void EndRow() { Out += "</tr>\n"; }
 
   std::string MeanSd(const TValueCounts& v) const {
     if (v.Count() == 0) return "—";
@@ -46,15 +45,13 @@ struct TComparison {
     if (v.Count() == 0) return "—";
     return One(v.Quantile(0.5)) + " [" + One(v.Quantile(0.25)) + "; " + One(v.Quantile(0.75)) + "]";
   }
-  std::string Percent(std::int64_t part, std::int64_t whole) const {
-    return whole == 0 ? "—" : One(100.0 * static_cast<double>(part) / static_cast<double>(whole));
-  }
+  std::string Percent(std::int64_t part, std::int64_t whole) const { return Percentage(part, whole, Language); }
 
-  // The figures of one set of values per group and for all, row by row.
-  template <typename Figure>
-  std::vector<std::string> Cells(const std::vector<const TValueCounts*>& values, Figure figure) const {
+  // One figure of each group's and all's values, for a row.
+  template <typename TValues, typename TFigure>
+  static std::vector<std::string> Cells(const std::vector<const TValues*>& values, TFigure figure) {
     std::vector<std::string> cells;
-    for (const TValueCounts* v : values) cells.push_back(figure(*v));
+    for (const TValues* v : values) cells.push_back(figure(*v));
     return cells;
   }
 
@@ -107,17 +104,13 @@ struct TComparison {
     Row("n", G.N, Cells(values, [](const TValueCounts& v) { return std::to_string(v.Count()); }),
         "<th scope=\"rowgroup\" rowspan=\"" + std::to_string(rows) + "\" title=\"" +
             std::string(MeasureTitle(measure, Language)) + "\">" + std::string(measure.Name) + "</th>");
-    EndRow();
     Row("mean-sd", G.MeanSd, Cells(values, [this](const TValueCounts& v) { return MeanSd(v); }));
-    EndRow();
     Row("median-quartiles", G.MedianQuartiles, Cells(values, [this](const TValueCounts& v) { return Quartiles(v); }));
-    EndRow();
     if (scale) {
       Row("floor-ceiling", G.FloorCeiling, Cells(values, [this](const TValueCounts& v) {
             return v.Count() == 0 ? std::string("—")
                                   : Percent(v.CountOf(0), v.Count()) + " / " + Percent(v.CountOf(100), v.Count());
           }));
-      EndRow();
     }
     TestRow(WelchTest(tested), "welch", G.Welch);
     TestRow(KruskalWallisTest(tested), "kruskal-wallis", G.KruskalWallis);
@@ -139,27 +132,19 @@ struct TComparison {
     }
     cells.push_back(&all);
     const std::size_t rows = 1 + (column.Numeric() ? 2 : column.Values().size());
-    const auto each = [&](const std::function<std::string(const TDescribedCells&)>& figure) {
-      std::vector<std::string> shown;
-      for (const TDescribedCells* c : cells) shown.push_back(figure(*c));
-      return shown;
-    };
     Out += "<tbody class=\"block\" data-column=\"" + Escaped(name) + "\">\n";
-    Row("n", G.Filled, each([](const TDescribedCells& c) { return std::to_string(c.Filled); }),
+    Row("n", G.Filled, Cells(cells, [](const TDescribedCells& c) { return std::to_string(c.Filled); }),
         "<th scope=\"rowgroup\" rowspan=\"" + std::to_string(rows) + "\">" + Escaped(name) + "</th>");
-    EndRow();
     if (column.Numeric()) {
-      Row("mean-sd", G.MeanSd, each([this](const TDescribedCells& c) { return MeanSd(c.Numbers); }));
-      EndRow();
-      Row("median-quartiles", G.MedianQuartiles, each([this](const TDescribedCells& c) { return Quartiles(c.Numbers); }));
-      EndRow();
+      Row("mean-sd", G.MeanSd, Cells(cells, [this](const TDescribedCells& c) { return MeanSd(c.Numbers); }));
+      Row("median-quartiles", G.MedianQuartiles,
+          Cells(cells, [this](const TDescribedCells& c) { return Quartiles(c.Numbers); }));
     } else {
       for (std::size_t v = 0; v < column.Values().size(); ++v) {
-        Row("value", Escaped(column.Values()[v]), each([&](const TDescribedCells& c) {
+        Row("value", Escaped(column.Values()[v]), Cells(cells, [&](const TDescribedCells& c) {
               const std::int64_t count = v < c.Counts.size() ? c.Counts[v] : 0;
               return std::to_string(count) + " (" + Percent(count, c.Filled) + " %)";
             }));
-        EndRow();
       }
     }
     Out += "</tbody>\n";
@@ -168,8 +153,8 @@ struct TComparison {
   void Table() {
     Out += "<table id=\"compared\" class=\"compared titled\"><caption>" + std::string(G.ComparedCaption) +
            "</caption><thead>" + TitleRow(std::string(G.ComparedCaption), Study.Groups().size() + 3) +
-           "<tr><th scope=\"col\">" + std::string(W.Measure) + "</th><th scope=\"col\">" +
-           std::string(G.Statistic) + "</th>";
+           "<tr><th scope=\"col\">" + std::string(W.Measure) + "</th><th scope=\"col\">" + std::string(G.Statistic) +
+           "</th>";
     for (std::size_t g = 0; g < Study.Groups().size(); ++g)
       Out += "<th scope=\"col\" data-group=\"" + std::to_string(g) + "\">" +
              GroupName(Study, Study.Groups()[g], Language) + "</th>";

@@ -72,9 +72,8 @@ TGroupTest WelchTest(const std::vector<TTestedGroup>& groups) {
 }
 
 TGroupTest KruskalWallisTest(const std::vector<TTestedGroup>& groups) {
-  TTaken taken = Taken(groups, [](const TValueCounts& v) {
-    return v.Count() == 0 ? std::optional(TLeftOut::NoValues) : std::nullopt;
-  });
+  TTaken taken = Taken(
+      groups, [](const TValueCounts& v) { return v.Count() == 0 ? std::optional(TLeftOut::NoValues) : std::nullopt; });
   TGroupTest& test = taken.Test;
   if (test.NotGiven != TNotGiven::Given) return test;
   // Each value's mid-rank over the groups pooled.

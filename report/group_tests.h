@@ -14,11 +14,11 @@ enum class TNotGiven { Given, FewerThanTwoGroups, AllTied };
 
 struct TGroupTest {
   TNotGiven NotGiven = TNotGiven::Given;
-  double Statistic = 0;  // t (two groups), F* or H
-  double First = 0;      // degrees of freedom; Welch's t and H have only these
-  double Second = 0;     // F*'s denominator's
-  double P = 1;          // two-sided for t
-  bool T = false;        // Welch's t rather than F*
+  double Statistic = 0;                                   // t (two groups), F* or H
+  double First = 0;                                       // degrees of freedom; Welch's t and H have only these
+  double Second = 0;                                      // F*'s denominator's
+  double P = 1;                                           // two-sided for t
+  bool T = false;                                         // Welch's t rather than F*
   std::vector<std::pair<std::size_t, TLeftOut>> LeftOut;  // by the group's place
 };
 

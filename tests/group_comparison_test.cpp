@@ -49,7 +49,7 @@ TEST(GroupComparison, TailsAgainstTheirClosedForms) {
 TEST(GroupComparison, TheGroupsEachTestLeavesOut) {
   const TValueCounts empty = Counts({10, 20, 30}), one = Counts({40}), flat = Counts({50, 50, 50}),
                      first = Counts({0, 25, 50, 75}), second = Counts({50, 75, 100, 100}), none;
-  const std::vector<TTestedGroup> groups = {{&empty, true}, {&one, false}, {&flat, false},
+  const std::vector<TTestedGroup> groups = {{&empty, true},  {&one, false},    {&flat, false},
                                             {&first, false}, {&second, false}, {&none, false}};
   const TGroupTest welch = WelchTest(groups);
   EXPECT_EQ(welch.NotGiven, TNotGiven::Given);
@@ -79,9 +79,9 @@ TEST(GroupComparison, WhatDescribeTakesAsANumber) {
   const struct {
     const char* Cell;
     std::optional<double> Number;
-  } cases[] = {{"12", 12},       {" 45,5 ", 45.5}, {"-3.25", -3.25}, {"+7", 7},       {"1e3", 1000},
-               {"abc", {}},      {"1,2,3", {}},    {"", {}},         {"--1", {}},      {"12 kg", {}},
-               {"0x10", {}},     {"inf", {}},      {"nan", {}},      {"1.", 1},        {",5", 0.5}};
+  } cases[] = {{"12", 12},   {" 45,5 ", 45.5}, {"-3.25", -3.25}, {"+7", 7},   {"1e3", 1000},
+               {"abc", {}},  {"1,2,3", {}},    {"", {}},         {"--1", {}}, {"12 kg", {}},
+               {"0x10", {}}, {"inf", {}},      {"nan", {}},      {"1.", 1},   {",5", 0.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Cell);
     EXPECT_EQ(NumberIn(c.Cell), c.Number);

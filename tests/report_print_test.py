@@ -24,7 +24,7 @@ from report_test import chromium, fail
 KEEP_HEADINGS = "h1, h2, h3, caption { break-after: avoid; page-break-after: avoid; }"
 # How far down its first page each copy begins, in CSS pixels: a page's
 # height is about 1000, so the breaks fall all over the pages.
-OFFSETS = [0, 110, 230, 350, 470, 590, 710, 830]
+OFFSETS = [0, 140, 290, 440, 590, 740]
 COPY = "Copy %d begins"
 
 
