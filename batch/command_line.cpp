@@ -51,7 +51,15 @@ const char* const UsageParts[] = {
            "                 the counts, the method, each scale's and item's figures,\n"
            "                 Cronbach's alpha, and charts (-o /dev/null for the report alone)\n"),
     Marked("  --by COLUMN    the report's figures for each group of COLUMN's values (12 at\n"
-           "                 the most)\n"),
+           "                 the most), side by side with tests between them; given twice,\n"
+           "                 for each pair of values\n"),
+    Marked("  --where COLUMN=VALUE[,VALUE...]\n"
+           "                 the report describes only the rows whose COLUMN holds one of\n"
+           "                 the values (repeatable: every condition must hold); the\n"
+           "                 output keeps every row\n"),
+    Marked("  --describe COLUMN[,COLUMN...]\n"
+           "                 the report adds these columns: numbers by mean, SD and\n"
+           "                 quartiles, others by the count of each value (12 at the most)\n"),
     Marked("  --language ru | en\n"
            "                 the language of the messages, this help, the report and the\n"
            "                 problems column (default: the messages and the report in\n"
@@ -193,7 +201,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       else line.Report = value;
     } else if (TakesValue("--by", arguments, i, value)) {
       if (value.empty()) line.Error = Message("--by takes the name of a column");
-      else line.By = value;
+      else if (line.Columns.By.size() == MostByColumns) line.Error = Message("--by is given twice at the most");
+      else line.Columns.By.push_back(value);
+    } else if (TakesValue("--where", arguments, i, value)) {
+      line.Error = ReadWhere(value, line.Columns.Where.emplace_back());
+    } else if (TakesValue("--describe", arguments, i, value)) {
+      for (const std::string& column : Split(value, ',')) {
+        if (Trimmed(column).empty()) line.Error = Message("--describe takes COLUMN[,COLUMN...]");
+        line.Columns.Describe.push_back(column);
+      }
     } else if (TakesValue("--language", arguments, i, value)) {
       if (value != "ru" && value != "en") {
         line.Error = Message("--language takes ru or en");
@@ -235,7 +251,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       inputGiven = true;
     }
   }
-  if (!line.Error && line.Report.empty() && !line.By.empty()) line.Error = Message("--by goes with --report FILE");
+  if (!line.Error && line.Report.empty()) {
+    const TReportColumns& c = line.Columns;
+    const char* option = !c.By.empty() ? "--by" : !c.Where.empty() ? "--where" : !c.Describe.empty() ? "--describe"
+                                                                                                      : nullptr;
+    if (option) line.Error = Message("%s goes with --report FILE", {option});
+  }
   if (!line.Error && line.Id.empty()) {
     const std::pair<bool, const char*> needsId[] = {
         {!line.Visit.empty(), "--visit"}, {!line.VisitOrder.empty(), "--visit-order"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "change/visit_study.h"
+#include "report/report_columns.h"
 #include "scoring/score_options.h"
 #include "text/message.h"
 
@@ -21,7 +22,7 @@ struct TCommandLine {
   std::string Encoding;      // of an old Stata file; empty when not given
   bool Csv = false;          // --format csv: an SPSS or Stata file scored into CSV
   std::string Report;        // --report's file; empty for none
-  std::string By;            // --by's column; empty for none
+  TReportColumns Columns;    // --by's, --where's and --describe's
   std::string Language;      // --language's "ru" or "en"; empty to follow the user's
   std::string Id;            // --id's column; empty for none
   std::string Visit;         // --visit's column; empty for the file's order (or a record's started)

@@ -114,7 +114,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
     if (const std::string problem = CheckBeside(input, line, "--report", line.Report, outputs.Report);
         !problem.empty())
       return Fail(problem);
-    study = std::make_unique<TStudy>(line.Score, !line.By.empty(), input.Kind != TInputKind::Csv);
+    study = std::make_unique<TStudy>(line.Score, line.Columns, input.Kind != TInputKind::Csv);
   }
   std::unique_ptr<TVisitStudy> visits;
   if (!line.Id.empty()) {
@@ -135,7 +135,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   }
   TOutputStream out(stream);
   TDialect dialect;
-  int status = ScoreTo(input, line, out, {study.get(), line.By, visits.get(), line.Id, line.Visit}, dialect);
+  int status = ScoreTo(input, line, out, {study.get(), line.Columns, visits.get(), line.Id, line.Visit}, dialect);
   const std::string scoresPath = stream == stdout ? "" : line.Output;
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;
@@ -143,7 +143,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, MessagesLanguage()));
+    report.Write(ReportHtml(*study, {input.Name, Today(), SF36_VERSION}, MessagesLanguage()));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // All whole before any takes its name.

@@ -12,38 +12,39 @@ void TRecordScorer::Stop(std::string_view problem) {
   stopped_ = true;
 }
 
-bool TRecordScorer::FindGroupColumn(const std::vector<std::string>& names, int& column) {
-  column = -1;
-  if (report_.By.empty()) return true;
-  column = GroupColumn(names, report_.By);
-  if (column >= 0) return true;
-  Stop(NoGroupColumnProblem(report_.By));
-  return false;
+bool TRecordScorer::FindReportColumns(const std::vector<std::string>& names, std::vector<int>& placeOf) {
+  placeOf.assign(names.size(), -1);
+  const TReportColumns& columns = report_.Columns;
+  const auto find = [&](std::string_view option, const std::string& name) {
+    const int column = GroupColumn(names, name);
+    if (column < 0) {
+      Stop(NoColumnProblem(option, name));
+      return false;
+    }
+    placeOf[static_cast<std::size_t>(column)] = static_cast<int>(columns.Place(name));
+    return true;
+  };
+  for (const std::string& by : columns.By)
+    if (!find("--by", by)) return false;
+  for (const TWhere& where : columns.Where)
+    if (!find("--where", where.Column)) return false;
+  for (const std::string& column : columns.Describe)
+    if (!find("--describe", column)) return false;
+  return true;
 }
-
-namespace {
-
-// The column a name gives, case and blanks at either end aside; -1 for none.
-int NamedColumn(const std::vector<std::string>& names, std::string_view name) {
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (EqualIgnoringCase(Trimmed(names[k]), Trimmed(name))) return static_cast<int>(k);
-  return -1;
-}
-
-}  // namespace
 
 bool TRecordScorer::FindVisitColumns(const std::vector<std::string>& names, bool record, int& id, int& visit) {
   id = visit = -1;
   if (!report_.Visits) return true;
   const auto find = [&](std::string_view option, std::string_view name, int& column) {
-    column = NamedColumn(names, name);
-    if (column < 0) Stop(Tr("no column \"%s\" for %s: name a column of the header", {std::string(name), std::string(option)}));
+    column = GroupColumn(names, name);
+    if (column < 0) Stop(NoColumnProblem(option, name));
     return column >= 0;
   };
   if (!find("--id", report_.Id, id)) return false;
   if (!report_.Visit.empty()) return find("--visit", report_.Visit, visit);
   if (record && EqualIgnoringCase(Trimmed(report_.Id), "code")) {
-    visit = NamedColumn(names, "started");
+    visit = GroupColumn(names, "started");
     report_.Visits->UseVisitColumn();
   }
   return true;
@@ -92,16 +93,16 @@ const std::string& TRecordScorer::Placed(std::string_view problem) {
   return message_;
 }
 
-bool TRecordScorer::AddToStudy(std::int64_t number, const TRecordFigures& figures, std::uint8_t& place) {
-  const std::string group = places_.Cells == TCellText::FileEncoding ? Readable(group_) : group_;
-  if (!report_.Study->AddRespondent(number, group, record_, invalidItems_, figures)) {
-    Stop(TooManyGroupsProblem(report_.By, group));
+bool TRecordScorer::AddToStudy(std::int64_t number, const TRecordFigures& figures, std::uint8_t& group) {
+  const bool convert = places_.Cells == TCellText::FileEncoding && !cells_.empty();
+  if (convert) {
+    readable_.resize(cells_.size());
+    for (std::size_t k = 0; k < cells_.size(); ++k) readable_[k] = Readable(cells_[k]);
+  }
+  if (!report_.Study->AddRespondent(number, convert ? readable_ : cells_, record_, invalidItems_, figures)) {
+    Stop(report_.Study->Refusal());
     return false;
   }
-  if (report_.Visits && report_.Study->Grouped()) {
-    const std::vector<TGroupStats>& groups = report_.Study->Groups();
-    place = static_cast<std::uint8_t>(
-        std::find_if(groups.begin(), groups.end(), [&](const TGroupStats& g) { return g.Name == group; }) - groups.begin());
-  }
+  if (report_.Study->LastGroup() >= 0) group = static_cast<std::uint8_t>(report_.Study->LastGroup());
   return true;
 }

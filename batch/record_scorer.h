@@ -42,7 +42,11 @@ struct TRecordPlaces {
 class TRecordScorer {
  public:
   TRecordScorer(TRecordPlaces places, std::FILE* err, const TScoreOptions& options, const TReportFeed& report)
-      : places_(std::move(places)), log_(err, options.AllProblems), options_(options), report_(report) {}
+      : places_(std::move(places)),
+        log_(err, options.AllProblems),
+        options_(options),
+        report_(report),
+        cells_(report.Columns.Named().size()) {}
   TRecordScorer(const TRecordScorer&) = delete;
   TRecordScorer& operator=(const TRecordScorer&) = delete;
 
@@ -64,11 +68,12 @@ class TRecordScorer {
   // SPSS or Stata file's cases are read once, silently, before they are written.
   void TellProblems(bool tell) { telling_ = tell; }
 
-  // --by's column among the header's names (in UTF-8), -1 without --by;
-  // false where --by names none of them: the run stops there.
-  bool FindGroupColumn(const std::vector<std::string>& names, int& column);
-  // The record's cell in --by's column.
-  void SetGroup(std::string_view value) { group_.assign(value); }
+  // Per column of the header's names (in UTF-8), its place among the
+  // cells the report keeps of a record, or -1; false where --by, --where
+  // or --describe names a column the header lacks: the run stops there.
+  bool FindReportColumns(const std::vector<std::string>& names, std::vector<int>& placeOf);
+  // The record's cell in a column the report keeps, at its place.
+  void SetReportCell(int place, std::string_view value) { cells_[static_cast<std::size_t>(place)].assign(value); }
   // --id's and --visit's columns among the header's names (in UTF-8), -1
   // without them; a record's header (`record`) orders `--id code` by its
   // started column. False where one is not there: the run stops there.
@@ -122,7 +127,7 @@ class TRecordScorer {
   void Clear() {
     problems_.Clear();
     invalidItems_ = 0;
-    group_.clear();
+    for (std::string& cell : cells_) cell.clear();
     id_.clear();
     visit_.clear();
     visitReading_.reset();
@@ -157,7 +162,8 @@ class TRecordScorer {
   TResponses record_{};
   TRecordProblems problems_;
   std::uint64_t invalidItems_ = 0;  // bit n for item n
-  std::string group_, id_, visit_;
+  TReportCells cells_, readable_;   // in the columns the report keeps; made UTF-8
+  std::string id_, visit_;
   std::optional<TVisitReading> visitReading_;
   // Reused for every message: a file can hold problems by the hundred thousand.
   std::string message_;

@@ -3,9 +3,14 @@
 #include "text/text.h"
 #include "text/text_encoding.h"
 
-int CellCode(std::string_view cell, int lastCode) {
+bool IsMissingCell(std::string_view cell) {
   const std::string_view text = Trimmed(cell);
-  if (text.empty() || text == "." || EqualIgnoringCase(text, "NA")) return 0;
+  return text.empty() || text == "." || EqualIgnoringCase(text, "NA");
+}
+
+int CellCode(std::string_view cell, int lastCode) {
+  if (IsMissingCell(cell)) return 0;
+  const std::string_view text = Trimmed(cell);
   int code = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return InvalidCell;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "report/group_words.h"
 #include "report/html_text.h"
 #include "report/student_t.h"
 #include "scoring/item_names.h"
@@ -15,7 +16,11 @@ namespace {
 constexpr std::array<const char*, MostGroups> Colours = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
                                                          "#9467bd", "#8c564b", "#e377c2", "#7f7f7f",
                                                          "#bcbd22", "#17becf", "#393b79", "#637939"};
-constexpr int Width = 640, Height = 320, Left = 48, Right = 16, Top = 16, Bottom = 44;
+// Each group's marker and line pattern, so that a greyscale print tells them apart as colour does.
+constexpr std::array<const char*, 6> Dashes = {"", "6 3", "2 2", "8 3 2 3", "12 4", "1 4"};
+constexpr int Width = 640, Height = 320, Left = 56, Right = 16, Top = 16, Bottom = 52;
+// Room at the profile's right for each line's group name.
+constexpr int LabelRoom = 120;
 
 std::string Coordinate(double value) {
   char text[32];
@@ -33,16 +38,59 @@ std::string Line(double x1, double y1, double x2, double y2, const std::string& 
          Coordinate(y2) + "\" " + style + "/>";
 }
 
-std::string Text(double x, double y, const std::string& text, const std::string& anchor) {
+std::string Text(double x, double y, const std::string& text, const std::string& anchor,
+                 const std::string& more = "") {
   return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" + anchor +
-         "\" font-size=\"11\">" + text + "</text>";
+         "\" font-size=\"11\"" + more + ">" + text + "</text>";
 }
 
-// The y axis with a grid line every `step`.
-std::string Grid(const TAxis& axis, double step, TLanguage language) {
+// The titles of both axes: x's under its labels, y's turned along its axis.
+std::string AxisTitles(const std::string& x, const std::string& y, double right) {
+  const double middle = Top + (Height - Top - Bottom) / 2.0;
+  return Text((Left + right) / 2, Height - 6, x, "middle", " class=\"axis-title\" data-axis=\"x\" font-weight=\"bold\"") +
+         Text(14, middle, y, "middle",
+              " class=\"axis-title\" data-axis=\"y\" font-weight=\"bold\" transform=\"rotate(-90 14 " +
+                  Coordinate(middle) + ")\"");
+}
+
+// Group g's marker at (x, y): a circle, square, triangle, diamond, down
+// triangle or cross, filled for the first six groups and hollow after.
+std::string Marker(std::size_t g, double x, double y, const std::string& colour) {
+  const std::string fill = g < 6 ? colour : "#fff";
+  const std::string paint = "fill=\"" + fill + "\" stroke=\"" + colour + "\" stroke-width=\"1.5\"";
+  const auto polygon = [&](std::initializer_list<std::pair<double, double>> corners) {
+    std::string points;
+    for (const auto& [dx, dy] : corners) points += Coordinate(x + dx) + "," + Coordinate(y + dy) + " ";
+    return "<polygon class=\"marker\" points=\"" + points + "\" " + paint + "/>";
+  };
+  switch (g % 6) {
+    case 0: return "<circle class=\"marker\" cx=\"" + Coordinate(x) + "\" cy=\"" + Coordinate(y) + "\" r=\"3.5\" " + paint + "/>";
+    case 1: return polygon({{-3.5, -3.5}, {3.5, -3.5}, {3.5, 3.5}, {-3.5, 3.5}});
+    case 2: return polygon({{0, -4.5}, {4, 3}, {-4, 3}});
+    case 3: return polygon({{0, -4.5}, {4.5, 0}, {0, 4.5}, {-4.5, 0}});
+    case 4: return polygon({{0, 4.5}, {4, -3}, {-4, -3}});
+    default: return polygon({{-1.5, -4.5}, {1.5, -4.5}, {1.5, -1.5}, {4.5, -1.5}, {4.5, 1.5}, {1.5, 1.5}, {1.5, 4.5},
+                             {-1.5, 4.5}, {-1.5, 1.5}, {-4.5, 1.5}, {-4.5, -1.5}, {-1.5, -1.5}});
+  }
+}
+
+std::string DashOf(std::size_t g) {
+  const std::string dash = Dashes[g % Dashes.size()];
+  return dash.empty() ? "" : " stroke-dasharray=\"" + dash + "\"";
+}
+
+// A small picture of group g's line and marker, for the caption's key.
+std::string Key(std::size_t g, const std::string& colour) {
+  return "<svg class=\"key\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 28 10\" aria-hidden=\"true\">" +
+         Line(1, 5, 27, 5, "stroke=\"" + colour + "\" stroke-width=\"1.5\"" + DashOf(g)) + Marker(g, 14, 5, colour) +
+         "</svg>";
+}
+
+// The y axis with a grid line every `step`, to `right`.
+std::string Grid(const TAxis& axis, double step, TLanguage language, double right = Width - Right) {
   std::string svg;
   for (double v = axis.Low; v <= axis.High + 1e-9; v += step) {
-    svg += Line(Left, axis.Y(v), Width - Right, axis.Y(v), "stroke=\"#ddd\"");
+    svg += Line(Left, axis.Y(v), right, axis.Y(v), "stroke=\"#ddd\"");
     svg += Text(Left - 4, axis.Y(v) + 4, Decimal(v, 0, language), "end");
   }
   return svg;
@@ -81,9 +129,12 @@ std::optional<TMean> ProfilePoint(const TGroupStats& group, std::size_t m) {
 
 std::string ProfileChart(const TStudy& study, TLanguage language) {
   const TWords& w = WordsOf(language);
+  const TGroupWords& gw = GroupWordsOf(language);
   const bool norm = study.Options().Method == TMethod::Sf36;
   const auto scales = static_cast<std::size_t>(norm ? study.Scales() : study.Scales() - 1);
   const auto& groups = study.Groups();
+  const bool labelled = groups.size() > 1;
+  const double right = Width - Right - (labelled ? LabelRoom : 0);
   TAxis axis{0, 100};
   if (norm) {
     double low = 50, high = 50;
@@ -96,34 +147,46 @@ std::string ProfileChart(const TStudy& study, TLanguage language) {
     axis = {std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10};
   }
   const std::string caption(norm ? w.ProfileCaption : w.ProfileRandCaption);
-  std::string svg = Open("profile", caption) + Grid(axis, 10, language);
-  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales);
+  std::string svg = Open("profile", caption) + Grid(axis, 10, language, right) +
+                    AxisTitles(std::string(gw.AxisScale), std::string(norm ? gw.AxisTScore : gw.AxisScore), right);
+  const double band = (right - Left) / static_cast<double>(scales);
   const auto x = [&](std::size_t m, std::size_t g) {
-    const double spread = groups.size() > 1 ? band * 0.5 : 0;
-    const double offset = groups.size() > 1 ? spread * (static_cast<double>(g) / static_cast<double>(groups.size() - 1) - 0.5) : 0;
+    const double spread = labelled ? band * 0.5 : 0;
+    const double offset = labelled ? spread * (static_cast<double>(g) / static_cast<double>(groups.size() - 1) - 0.5) : 0;
     return Left + band * (static_cast<double>(m) + 0.5) + offset;
   };
   for (std::size_t m = 0; m < scales; ++m)
     svg += Text(Left + band * (static_cast<double>(m) + 0.5), Height - Bottom + 16,
                 std::string(study.Measures()[m].Measure->Name), "middle");
-  if (norm) svg += Line(Left, axis.Y(50), Width - Right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
+  if (norm) svg += Line(Left, axis.Y(50), right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
   std::string legend;
+  // Each line's name at its last point, moved apart where two would overlap.
+  std::vector<std::pair<double, std::size_t>> ends;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string colour = Colours[g];
-    std::string points;
+    std::string points, markers;
+    double last = -1;
     for (std::size_t m = 0; m < scales; ++m) {
       const auto p = ProfilePoint(groups[g], m);
       if (!p) continue;
       points += Coordinate(x(m, g)) + "," + Coordinate(axis.Y(p->Mean)) + " ";
       svg += Line(x(m, g), axis.Y(p->Low), x(m, g), axis.Y(p->High), "stroke=\"" + colour + "\"");
-      svg += "<circle cx=\"" + Coordinate(x(m, g)) + "\" cy=\"" + Coordinate(axis.Y(p->Mean)) + "\" r=\"3\" fill=\"" +
-             colour + "\"/>";
+      markers += Marker(g, x(m, g), axis.Y(p->Mean), colour);
+      last = axis.Y(p->Mean);
     }
-    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"/>";
-    if (groups.size() > 1)
-      legend += " <span style=\"color:" + colour + "\">&#9632;</span> " + GroupName(study, groups[g], language);
+    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"" +
+           DashOf(g) + "/>" + markers;
+    if (labelled && last >= 0) ends.emplace_back(last, g);
+    if (labelled) legend += " " + Key(g, colour) + " " + GroupName(study, groups[g], language);
   }
-  std::string table = "<table id=\"profile-table\"><caption>" + caption + "</caption><thead><tr><th scope=\"col\">" +
+  std::sort(ends.begin(), ends.end());
+  for (std::size_t k = 1; k < ends.size(); ++k) ends[k].first = std::max(ends[k].first, ends[k - 1].first + 12);
+  // Dark text behind the line's own marker: a pale colour's name stays legible in greyscale.
+  for (const auto& [y, g] : ends)
+    svg += Marker(g, right + 10, y, Colours[g]) +
+           Text(right + 18, y + 4, GroupName(study, groups[g], language), "start",
+                " class=\"direct-label\" data-group=\"" + std::to_string(g) + "\" fill=\"#222\"");
+  std::string table = "<table id=\"profile-table\"><caption>" + std::string(gw.ProfileTable) + "</caption><thead><tr><th scope=\"col\">" +
                       std::string(w.Group) + "</th><th scope=\"col\"></th>";
   for (std::size_t m = 0; m < scales; ++m)
     table += "<th scope=\"col\">" + std::string(study.Measures()[m].Measure->Name) + "</th>";
@@ -152,7 +215,9 @@ std::string BoxChart(const TStudy& study, std::size_t group, const std::string& 
   const TAxis axis{0, 100};
   const std::string caption = title + ". " + std::string(w.BoxCaption) + " " + std::string(w.FiguresIn) +
                               " <a href=\"#scales-" + std::to_string(group) + "\">" + std::string(w.Scales) + "</a>.";
-  std::string svg = Open("box-" + std::to_string(group), title + ": " + std::string(w.BoxCaption)) + Grid(axis, 20, language);
+  const TGroupWords& gw = GroupWordsOf(language);
+  std::string svg = Open("box-" + std::to_string(group), title + ": " + std::string(w.BoxCaption)) +
+                    Grid(axis, 20, language) + AxisTitles(std::string(gw.AxisScale), std::string(gw.AxisScore), Width - Right);
   const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales);
   for (std::size_t m = 0; m < scales; ++m) {
     const double centre = Left + band * (static_cast<double>(m) + 0.5);
@@ -182,8 +247,10 @@ std::string MissingChart(const TStudy& study, std::size_t group, const std::stri
   const TAxis axis{0, std::max(10.0, std::ceil(most / 10) * 10)};
   const std::string caption = title + ". " + std::string(w.MissingCaption) + " " + std::string(w.FiguresIn) +
                               " <a href=\"#items-" + std::to_string(group) + "\">" + std::string(w.Items) + "</a>.";
+  const TGroupWords& gw = GroupWordsOf(language);
   std::string svg = Open("missing-" + std::to_string(group), title + ": " + std::string(w.MissingCaption)) +
-                    Grid(axis, axis.High / 5, language);
+                    Grid(axis, axis.High / 5, language) +
+                    AxisTitles(std::string(gw.AxisItem), std::string(gw.AxisMissing), Width - Right);
   const double band = static_cast<double>(Width - Left - Right) / ItemCount;
   for (int item = 1; item <= ItemCount; ++item) {
     const double left = Left + band * (item - 1);
@@ -200,6 +267,8 @@ std::string MissingChart(const TStudy& study, std::size_t group, const std::stri
 std::string GroupName(const TStudy& study, const TGroupStats& group, TLanguage language) {
   const TWords& w = WordsOf(language);
   if (!study.Grouped()) return std::string(w.AllRespondents);
-  if (group.Unnamed) return std::string(w.EmptyGroup);
-  return Escaped(group.Name);
+  std::string name;
+  for (const std::string& part : group.Parts)
+    name += (name.empty() ? "" : " × ") + (part.empty() ? std::string(w.EmptyGroup) : Escaped(part));
+  return name;
 }

@@ -3,12 +3,14 @@
 // goes, where they are asked for.
 #include <string>
 
+#include "report/report_columns.h"
+
 class TStudy;
 class TVisitStudy;
 
 struct TReportFeed {
   TStudy* Study = nullptr;  // none without --report
-  std::string By;           // --by's column; empty for none
+  TReportColumns Columns;   // --by's, --where's and --describe's
   TVisitStudy* Visits = nullptr;  // none without --id
   std::string Id, Visit;          // --id's and --visit's columns; Visit empty for none
 };

@@ -5,9 +5,13 @@
 #include <functional>
 #include <optional>
 
+#include "report/comparison_table.h"
+#include "report/group_words.h"
 #include "report/html_text.h"
 #include "report/report_charts.h"
+#include "report/scales_legend.h"
 #include "report/student_t.h"
+#include "report/title_row.h"
 #include "scoring/item_names.h"
 #include "scoring/items.h"
 
@@ -31,7 +35,24 @@ tr, figure, .chart { break-inside: avoid; page-break-inside: avoid; }
 figure { margin: 0.8em 0 1.4em; }
 figcaption { font-size: 12px; margin-top: 0.3em; }
 svg { width: 100%; height: auto; max-width: 40em; display: block; }
+svg.key { display: inline; width: 2.4em; height: 0.9em; vertical-align: baseline; }
 .kv th { width: 50%; }
+.legend td { text-align: left; }
+.compared td.test { text-align: left; }
+.compared th { white-space: nowrap; }
+.compared tbody.block { break-inside: avoid; page-break-inside: avoid; }
+.compared tbody.block th[scope="rowgroup"] { vertical-align: top; font-weight: bold; }
+.wide { overflow-x: auto; }
+.compared td { white-space: nowrap; }
+.compared td.test { white-space: normal; }
+.compared tr[data-stat="welch"] > * { border-top: 2px solid #999; }
+tr.title-row th { text-align: left; font-weight: bold; background: #fff; border: none; padding-left: 0; }
+h1, h2, h3, caption { break-after: avoid; page-break-after: avoid; }
+.keep { break-inside: avoid; page-break-inside: avoid; }
+.legend, #profile-table, #lines { break-inside: avoid; page-break-inside: avoid; }
+@media screen { tr.title-row { display: none; } }
+@media print { table.titled > caption { display: none; } .compared { font-size: 10px; } .compared td { white-space: normal; }
+  .wide { overflow: visible; } }
 )";
 
 std::string Number(std::int64_t n) { return std::to_string(n); }
@@ -41,12 +62,11 @@ struct TWriter {
   const TReportHeading& Heading;
   TLanguage Language;
   const TWords& W;
+  const TGroupWords& G;
   std::string Out;
 
   std::string One(double value) const { return Decimal(value, 1, Language); }
-  std::string Percent(std::int64_t part, std::int64_t whole) const {
-    return whole == 0 ? "—" : One(100.0 * static_cast<double>(part) / static_cast<double>(whole));
-  }
+  std::string Percent(std::int64_t part, std::int64_t whole) const { return Percentage(part, whole, Language); }
   std::string GroupTitle(const TGroupStats& group) const {
     const std::string name = GroupName(Study, group, Language);
     return Study.Grouped() ? std::string(W.Group) + ": " + name : name;
@@ -62,6 +82,7 @@ struct TWriter {
     Row(Study.Cases() ? W.CasesRead : W.LinesRead, Number(Study.LinesRead()));
     Row(W.Respondents, Number(Study.Respondents()));
     Row(W.Scored, Number(Study.Scored()));
+    if (!Study.Columns().Where.empty()) Row(G.LeftOutByWhere, Number(Study.LeftOut()));
     Row(W.Reported, Number(Study.Reported()));
     Row(W.RunOn, Heading.Date);
     Row(W.Version, Escaped(Heading.Version));
@@ -93,19 +114,49 @@ struct TWriter {
       std::snprintf(text, sizeof text, std::string(W.MethodHeaderLine).c_str(), o.HeaderLine);
       Out += "<p>" + std::string(text) + "</p>\n";
     }
-    if (!Heading.By.empty()) {
-      std::snprintf(text, sizeof text, std::string(W.MethodBy).c_str(), Escaped(Heading.By).c_str());
-      Out += "<p>" + std::string(text) + "</p>\n";
+    const TReportColumns& columns = Study.Columns();
+    if (columns.By.size() == 1)
+      std::snprintf(text, sizeof text, std::string(W.MethodBy).c_str(), Escaped(columns.By[0]).c_str());
+    else if (columns.By.size() == 2)
+      std::snprintf(text, sizeof text, std::string(G.MethodByPair).c_str(), Escaped(columns.By[0]).c_str(),
+                    Escaped(columns.By[1]).c_str());
+    if (!columns.By.empty()) Out += "<p>" + std::string(text) + "</p>\n";
+    if (!columns.Where.empty()) Out += "<p>" + WhereText() + "</p>\n";
+    Out += "<p>" + std::string(W.MethodStatistics) + "</p>\n";
+    if (Study.Grouped()) Out += "<p>" + std::string(G.MethodTests) + "</p>\n";
+    Out += "</section>\n";
+  }
+
+  // The --where conditions in words: "site = A or B and sex = f".
+  std::string WhereText() const {
+    std::string conditions;
+    for (const TWhere& where : Study.Columns().Where) {
+      std::string values;
+      for (const std::string& value : where.Values)
+        values += (values.empty() ? "" : std::string(G.MethodWhereOr)) + "«" + Escaped(value) + "»";
+      conditions += (conditions.empty() ? "" : std::string(G.MethodWhereAnd)) + Escaped(where.Column) + " = " + values;
     }
-    Out += "<p>" + std::string(W.MethodStatistics) + "</p>\n</section>\n";
+    char text[2000];
+    std::snprintf(text, sizeof text, std::string(G.MethodWhere).c_str(), conditions.c_str());
+    return text;
+  }
+
+  // A table's first header row: its group's name, repeated on each printed page it runs onto.
+  std::string GroupRow(const TGroupStats& group, std::size_t columns) const {
+    return TitleRow(GroupTitle(group), columns);
+  }
+
+  void ComparedSection() {
+    Out += "<section id=\"groups\"><h2>" + std::string(G.Compared) + "</h2>\n" + ScalesLegend(Study, Language) +
+           "<div class=\"wide\">" + ComparisonTable(Study, Language) + "</div>\n</section>\n";
   }
 
   // One table of measures as columns, statistics as rows.
   void MeasureTable(const TGroupStats& group, std::size_t g, std::size_t from, std::size_t to, bool scales) {
     const std::vector<TStudyMeasure>& measures = Study.Measures();
     const std::string id = std::string(scales ? "scales-" : "summaries-") + std::to_string(g);
-    Out += "<table id=\"" + id + "\"><caption>" + GroupTitle(group) + "</caption><thead><tr><th scope=\"col\">" +
-           std::string(W.Measure) + "</th>";
+    Out += "<table id=\"" + id + "\" class=\"titled\"><caption>" + GroupTitle(group) + "</caption><thead>" +
+           GroupRow(group, to - from + 1) + "<tr><th scope=\"col\">" + std::string(W.Measure) + "</th>";
     for (std::size_t m = from; m < to; ++m) {
       const TMeasure& measure = *measures[m].Measure;
       Out += "<th scope=\"col\" data-measure=\"" + std::string(measure.Name) + "\" title=\"" +
@@ -153,12 +204,16 @@ struct TWriter {
       const auto alpha = group.Alphas[m].Value();
       return alpha ? Decimal(*alpha, 2, Language) : std::string("—");
     });
+    row("alpha-n", G.AlphaN, [&](std::size_t m, const TValueCounts&) {
+      return m < group.Alphas.size() ? Number(group.Alphas[m].Count()) : std::string("—");
+    });
     EndTable();
   }
   void EndTable() { Out += "</tbody></table>\n"; }
 
   void ScalesSection() {
     Out += "<section id=\"scales\"><h2>" + std::string(W.Scales) + "</h2>\n";
+    if (!Study.Grouped()) Out += ScalesLegend(Study, Language);
     const auto scales = static_cast<std::size_t>(Study.Scales());
     for (std::size_t g = 0; g < Study.Groups().size(); ++g) MeasureTable(Study.Groups()[g], g, 0, scales, true);
     if (Study.Measures().size() > scales) {
@@ -173,8 +228,9 @@ struct TWriter {
     Out += "<section id=\"items\"><h2>" + std::string(W.Items) + "</h2>\n";
     for (std::size_t g = 0; g < Study.Groups().size(); ++g) {
       const TGroupStats& group = Study.Groups()[g];
-      Out += "<table id=\"items-" + std::to_string(g) + "\"><caption>" + GroupTitle(group) +
-             "</caption><thead><tr><th scope=\"col\">" + std::string(W.Item) + "</th><th scope=\"col\">" +
+      Out += "<table id=\"items-" + std::to_string(g) + "\" class=\"titled\"><caption>" + GroupTitle(group) +
+             "</caption><thead>" + GroupRow(group, 10) + "<tr><th scope=\"col\">" + std::string(W.Item) +
+             "</th><th scope=\"col\">" +
              std::string(W.ItemName) + "</th><th scope=\"col\">" + std::string(W.Missing) + "</th><th scope=\"col\">" +
              std::string(W.Invalid) + "</th>";
       for (int code = 1; code <= 6; ++code)
@@ -210,13 +266,14 @@ struct TWriter {
 }  // namespace
 
 std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLanguage language) {
-  TWriter w{study, heading, language, WordsOf(language), {}};
+  TWriter w{study, heading, language, WordsOf(language), GroupWordsOf(language), {}};
   w.Out = "<!DOCTYPE html>\n<html lang=\"" + std::string(w.W.Lang) + "\">\n<head>\n<meta charset=\"utf-8\">\n" +
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" + std::string(w.W.Title) +
           ": " + Escaped(heading.InputName) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<h1>" +
           std::string(w.W.Title) + ": " + Escaped(heading.InputName) + "</h1>\n";
   w.StudySection();
   w.MethodSection();
+  if (study.Grouped()) w.ComparedSection();
   w.ScalesSection();
   w.ItemsSection();
   w.ChartsSection();

@@ -8,7 +8,6 @@
 
 struct TReportHeading {
   std::string InputName;
-  std::string By;       // --by's column, empty without it
   std::string Date;     // of the run, YYYY-MM-DD
   std::string Version;  // sf36-score's
 };

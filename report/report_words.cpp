@@ -193,3 +193,7 @@ std::string Decimal(double value, int places, TLanguage language) {
       if (c == '.') c = ',';
   return shown;
 }
+
+std::string Percentage(std::int64_t part, std::int64_t whole, TLanguage language) {
+  return whole == 0 ? "—" : Decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1, language);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The report's words in English and in Russian, and its figures written
 // with the language's decimal mark.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,3 +32,5 @@ std::string_view MeasureTitle(const TMeasure& measure, TLanguage language);
 
 // `value` to `places` decimals, with the language's decimal mark.
 std::string Decimal(double value, int places, TLanguage language);
+// `part` as a percentage of `whole` to one decimal; a dash of none.
+std::string Percentage(std::int64_t part, std::int64_t whole, TLanguage language);

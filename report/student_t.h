@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+// P(T > t) for t >= 0, with `degrees` degrees of freedom.
+double StudentTUpperTail(double t, double degrees);
+
 // The t with `degrees` degrees of freedom that leaves `tail` above it
 // (0.025 for a 95 % interval).
 double StudentTQuantile(double tail, double degrees);

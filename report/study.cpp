@@ -1,5 +1,6 @@
 #include "report/study.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,8 +12,11 @@
 #include "scoring/sf12_summaries.h"
 #include "text/text.h"
 
-TStudy::TStudy(const TScoreOptions& options, bool grouped, bool cases)
-    : options_(options), grouped_(grouped), cases_(cases) {
+TStudy::TStudy(const TScoreOptions& options, const TReportColumns& columns, bool cases)
+    : options_(options), columns_(columns), cases_(cases), described_(columns.Describe.size()) {
+  for (const std::string& by : columns_.By) byPlaces_.push_back(columns_.Place(by));
+  for (const TWhere& where : columns_.Where) wherePlaces_.push_back(columns_.Place(where.Column));
+  for (const std::string& column : columns_.Describe) describedPlaces_.push_back(columns_.Place(column));
   const TFigureMeasures& figures = FigureMeasures(options);
   for (int figure = 0; figure < figures.Count; ++figure) {
     const TMeasure& measure = *figures.Of[static_cast<std::size_t>(figure)];
@@ -27,25 +31,59 @@ std::int64_t TStudy::Respondents() const {
   return respondents;
 }
 
-TGroupStats* TStudy::GroupOf(std::string_view group) {
+bool TStudy::IsChosen(const TReportCells& cells) const {
+  for (std::size_t k = 0; k < wherePlaces_.size(); ++k) {
+    const std::string_view cell = Trimmed(cells[wherePlaces_[k]]);
+    const std::vector<std::string>& values = columns_.Where[k].Values;
+    if (std::none_of(values.begin(), values.end(), [&](const std::string& value) { return Trimmed(value) == cell; }))
+      return false;
+  }
+  return true;
+}
+
+TGroupStats* TStudy::GroupOf(const TReportCells& cells) {
+  const auto same = [&](const TGroupStats& stats) {
+    for (std::size_t k = 0; k < byPlaces_.size(); ++k)
+      if (stats.Parts[k] != cells[byPlaces_[k]]) return false;
+    return true;
+  };
   for (TGroupStats& stats : groups_)
-    if (stats.Name == group) return &stats;
-  if (groups_.size() == MostGroups) return nullptr;
+    if (same(stats)) return &stats;
+  std::string name;
+  for (std::size_t place : byPlaces_) name += (name.empty() ? "" : " × ") + cells[place];
+  if (groups_.size() == MostGroups) {
+    refusal_ = TooManyGroupsProblem(columns_.By, name);
+    return nullptr;
+  }
   TGroupStats& stats = groups_.emplace_back();
-  stats.Name = std::string(group);
-  stats.Unnamed = group.empty();
+  stats.Name = name;
+  for (std::size_t place : byPlaces_) {
+    stats.Parts.push_back(cells[place]);
+    stats.Unnamed = stats.Unnamed || cells[place].empty();
+  }
   stats.Measures.resize(measures_.size());
+  stats.Described.resize(described_.size());
   if (options_.Method == TMethod::Sf36) stats.TScores.assign(::ScaleCount, TMoments(50));
   stats.Alphas = ScaleAlphas(options_.Method);
   return &stats;
 }
 
-bool TStudy::AddRespondent(std::int64_t line, std::string_view group, const TResponses& record,
+bool TStudy::AddRespondent(std::int64_t line, const TReportCells& cells, const TResponses& record,
                            std::uint64_t invalidItems, const TRecordFigures& figures) {
-  if (!grouped_) group = {};
-  TGroupStats* found = GroupOf(group);
+  lastGroup_ = -1;
+  if (!wherePlaces_.empty() && !IsChosen(cells)) {
+    ++leftOut_;
+    return true;
+  }
+  TGroupStats* found = GroupOf(cells);
   if (!found) return false;
+  lastGroup_ = static_cast<int>(found - groups_.data());
   TGroupStats& stats = *found;
+  for (std::size_t k = 0; k < described_.size(); ++k)
+    if (!described_[k].Add(cells[describedPlaces_[k]], stats.Described[k])) {
+      refusal_ = TooManyValuesProblem(columns_.Describe[k]);
+      return false;
+    }
   ++stats.Respondents;
 
   const bool nothing = NothingScored(record, options_.Method);
@@ -98,17 +136,11 @@ void TStudy::Count(TLineKind kind, std::int64_t line) {
   if (count.First.size() < FirstLinesShown) count.First.push_back(line);
 }
 
-int GroupColumn(const std::vector<std::string>& names, std::string_view by) {
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (Trimmed(names[k]) == Trimmed(by)) return static_cast<int>(k);
-  return -1;
-}
-
-std::string NoGroupColumnProblem(std::string_view by) {
-  return Tr("no column \"%s\" for --by: name a column of the header", {std::string(by)});
-}
-
-std::string TooManyGroupsProblem(std::string_view by, std::string_view group) {
-  return Tr("column \"%s\" holds a %sth group, \"%s\": --by takes %s groups at the most",
-            {std::string(by), std::to_string(MostGroups + 1), std::string(group), std::to_string(MostGroups)});
+std::string TooManyGroupsProblem(const std::vector<std::string>& by, std::string_view group) {
+  const std::string more = std::to_string(MostGroups + 1), most = std::to_string(MostGroups);
+  if (by.size() == 1)
+    return Tr("column \"%s\" holds a %sth group, \"%s\": --by takes %s groups at the most",
+              {by[0], more, std::string(group), most});
+  return Tr("columns \"%s\" and \"%s\" hold a %sth group, \"%s\": --by takes %s groups at the most",
+            {by[0], by[1], more, std::string(group), most});
 }

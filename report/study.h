@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/described_column.h"
+#include "report/report_columns.h"
 #include "report/value_counts.h"
 #include "scoring/cronbach_alpha.h"
 #include "scoring/measures.h"
@@ -29,14 +31,16 @@ struct TStudyMeasure {
 };
 
 struct TGroupStats {
-  std::string Name;  // as its cells give it, in UTF-8; the group's key
-  bool Unnamed = false;
+  std::string Name;                // as its cells give it, in UTF-8, a pair's joined by " × "
+  std::vector<std::string> Parts;  // the group's key: its cell in each --by column
+  bool Unnamed = false;            // a cell of its key empty
   std::int64_t Respondents = 0;
   std::vector<TValueCounts> Measures;
   std::vector<TMoments> TScores;  // the standard scales' T-scores
   std::vector<TAlpha> Alphas;     // per scale of two or more items
   std::array<std::array<std::int64_t, 7>, 37> Codes{};  // by item 1..36 and code; code 0: missing or invalid
   std::array<std::int64_t, 37> Invalid{};
+  std::vector<TDescribedCells> Described;  // by --describe's columns
 };
 
 struct TLineCount {
@@ -46,19 +50,29 @@ struct TLineCount {
 
 class TStudy {
  public:
-  TStudy(const TScoreOptions& options, bool grouped, bool cases);
+  TStudy(const TScoreOptions& options, const TReportColumns& columns, bool cases);
 
   // A respondent's record as scored, which of its items had invalid cells
-  // (bit n for item n), its figures as printed and its group's cell (raw
-  // bytes). False where the group would be one more than the report shows.
-  bool AddRespondent(std::int64_t line, std::string_view group, const TResponses& record, std::uint64_t invalidItems,
-                     const TRecordFigures& figures);
+  // (bit n for item n), its figures as printed and its cells in the
+  // columns the report names; left out unless --where chooses it. False
+  // where the report cannot show it (a group or a described value too
+  // many): Refusal() says why.
+  bool AddRespondent(std::int64_t line, const TReportCells& cells, const TResponses& record,
+                     std::uint64_t invalidItems, const TRecordFigures& figures);
+  const std::string& Refusal() const { return refusal_; }
   // A line that holds no respondent: a blank one, or one of the wrong width.
   void AddLine(TLineKind kind, std::int64_t line);
   void SetLinesRead(std::int64_t lines) { linesRead_ = lines; }
 
   const TScoreOptions& Options() const { return options_; }
-  bool Grouped() const { return grouped_; }
+  bool Grouped() const { return !columns_.By.empty(); }
+  const TReportColumns& Columns() const { return columns_; }
+  // --describe's columns, as their values turned out.
+  const std::vector<TDescribedColumn>& Described() const { return described_; }
+  // Respondents --where left out.
+  std::int64_t LeftOut() const { return leftOut_; }
+  // The place in Groups() of the respondent added last; -1 where --where left it out.
+  int LastGroup() const { return lastGroup_; }
   bool Cases() const { return cases_; }
   const std::vector<TStudyMeasure>& Measures() const { return measures_; }
   // The measures that are scales, the first of Measures().
@@ -73,11 +87,18 @@ class TStudy {
 
  private:
   // None where it would be one group more than the report shows.
-  TGroupStats* GroupOf(std::string_view group);
+  TGroupStats* GroupOf(const TReportCells& cells);
+  bool IsChosen(const TReportCells& cells) const;
   void Count(TLineKind kind, std::int64_t line);
 
   TScoreOptions options_;
-  bool grouped_, cases_;
+  TReportColumns columns_;
+  bool cases_;
+  std::vector<std::size_t> byPlaces_, wherePlaces_, describedPlaces_;  // in the record's cells
+  std::vector<TDescribedColumn> described_;
+  std::int64_t leftOut_ = 0;
+  int lastGroup_ = -1;
+  std::string refusal_;
   std::vector<TStudyMeasure> measures_;
   int scales_ = 0;
   std::vector<TGroupStats> groups_;
@@ -85,8 +106,4 @@ class TStudy {
   std::int64_t linesRead_ = 0, scored_ = 0, reported_ = 0;
 };
 
-// The column --by names among the header's names (in UTF-8, blanks at
-// either end aside); -1 where none is.
-int GroupColumn(const std::vector<std::string>& names, std::string_view by);
-std::string NoGroupColumnProblem(std::string_view by);
-std::string TooManyGroupsProblem(std::string_view by, std::string_view group);
+std::string TooManyGroupsProblem(const std::vector<std::string>& by, std::string_view group);

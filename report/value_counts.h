@@ -29,6 +29,18 @@ class TValueCounts {
   double Minimum() const { return Sorted().front().first; }
   double Maximum() const { return Sorted().back().first; }
   std::int64_t CountOf(double value) const;
+  // `count` more of `value`, as when groups are pooled.
+  void Add(double value, std::int64_t count) {
+    CountFor(value) += count;
+    count_ += count;
+    last_ = nullptr;
+    sorted_.clear();
+  }
+  void Add(const TValueCounts& other) {
+    for (const auto& [value, count] : other.Sorted()) Add(value, count);
+  }
+  // Each value seen with its count, smallest first.
+  const std::vector<std::pair<double, std::int64_t>>& Sorted() const;
 
  private:
   // An open-addressed table of the values seen, found by their bits mixed:
@@ -39,7 +51,6 @@ class TValueCounts {
   };
   std::int64_t& CountFor(double value);
   std::size_t SlotOf(double value) const;
-  const std::vector<std::pair<double, std::int64_t>>& Sorted() const;
   // The k-th smallest value, from 0.
   double OrderStatistic(std::int64_t k) const;
 

@@ -106,7 +106,9 @@ class Tables(html.parser.HTMLParser):
             self.tables[self.table] = []
         elif tag == "tr" and self.table:
             self.row = ([], attrs)
-            self.tables[self.table].append(self.row)
+            # A grouped table's row that repeats its group's name on each printed page holds no figures.
+            if attrs.get("class") != "title-row":
+                self.tables[self.table].append(self.row)
         elif tag in ("td", "th") and self.row is not None:
             self.cell = []
         elif tag == "caption":
@@ -183,6 +185,7 @@ def expected_figures(cells, exact, printed):
                 if all(isinstance(answers[i], int) for i in ITEMS[name]):
                     whole.append([recoded(i, answers[i], answers) for i in ITEMS[name]])
             f["alpha"] = alpha(whole)
+            f["alpha-n"] = len(whole)
         figures[name] = f
     items = {}
     for item in range(1, 37):

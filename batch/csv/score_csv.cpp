@@ -49,7 +49,7 @@ struct TRun {
   THeadLayout Head;
   TDialect Dialect;
   TOutputText* Out = nullptr;
-  int GroupColumn = -1;  // --by's column
+  std::vector<int> ReportPlace;  // per column, its place among the cells the report keeps, or -1
   int IdColumn = -1, VisitColumn = -1;
   std::int64_t LastLine = 0;
 
@@ -137,7 +137,7 @@ void AddField(void* data, std::size_t size, void* context) {
   TRun& run = *static_cast<TRun*>(context);
   const int column = run.Fields;
   const char c = size == 1 ? *static_cast<const char*>(data) : 0;
-  if (c < '1' || c > '9' || column == 0 || column >= run.Width || column == run.GroupColumn ||
+  if (c < '1' || c > '9' || column == 0 || column >= run.Width || run.ReportPlace[column] >= 0 ||
       column == run.IdColumn || column == run.VisitColumn || run.Scorer.Stopped()) [[unlikely]]
     return AddAnyField(run, data, size);
   const TItemColumn& item = run.Columns[column];
@@ -164,8 +164,8 @@ void AddField(void* data, std::size_t size, void* context) {
     return;
   }
   AddCell(run, run.Line, column, field);
-  if (column == run.GroupColumn) [[unlikely]]
-    run.Scorer.SetGroup(field);
+  if (const int place = run.ReportPlace[column]; place >= 0) [[unlikely]]
+    run.Scorer.SetReportCell(place, field);
   if (column == run.IdColumn) [[unlikely]]
     run.Scorer.SetId(field);
   if (column == run.VisitColumn) [[unlikely]]
@@ -197,7 +197,7 @@ void ReadHeaderLine(TRun& run) {
   for (std::string& name : names) name = Readable(name);
   const THeader header = ReadHeader(names, run.Scorer.Options(), true);
   if (!header.Problems.empty()) return StopAtHeader(run, header);
-  if (!run.Scorer.FindGroupColumn(names, run.GroupColumn) ||
+  if (!run.Scorer.FindReportColumns(names, run.ReportPlace) ||
       !run.Scorer.FindVisitColumns(names, header.RecordEnd, run.IdColumn, run.VisitColumn))
     return;
   run.HeaderRead = true;

@@ -65,7 +65,7 @@ struct TStatRun : TDictionaryContext {
   readstat_value_t First{};
   std::string FirstText;
   std::size_t ProblemsWidth = 0;
-  int GroupColumn = -1;  // --by's variable
+  std::vector<int> ReportPlace;  // per variable, its place among the cells the report keeps, or -1
   int IdColumn = -1, VisitColumn = -1;
   bool VisitDates = false;  // --visit's variable has a date format
 
@@ -145,7 +145,7 @@ bool ReadItemColumns(TStatRun& run) {
   run.Replaced = static_cast<std::size_t>(header.Replaced);
   run.Columns = ItemColumns(header, run.Scorer.Record());
   run.Columns.resize(names.size());
-  if (header.Problems.empty() && (!run.Scorer.FindGroupColumn(names, run.GroupColumn) ||
+  if (header.Problems.empty() && (!run.Scorer.FindReportColumns(names, run.ReportPlace) ||
                                   !run.Scorer.FindVisitColumns(names, false, run.IdColumn, run.VisitColumn)))
     return false;
   run.VisitDates = run.VisitColumn >= 0 &&
@@ -324,7 +324,8 @@ int ReadValue(TStatRun& run, int observation, readstat_variable_t* variable, rea
     kept.Width = std::max(kept.Width, string ? std::strlen(string) : 0);
     run.NonAsciiValue = run.NonAsciiValue || (string && !IsAscii(string));
   }
-  if (static_cast<int>(index) == run.GroupColumn && run.Pass == TPass::Write) run.Scorer.SetGroup(ValueText(value));
+  if (run.Pass == TPass::Write && index < run.ReportPlace.size() && run.ReportPlace[index] >= 0) [[unlikely]]
+    run.Scorer.SetReportCell(run.ReportPlace[index], ValueText(value));
   if (static_cast<int>(index) == run.IdColumn && run.Pass == TPass::Write) run.Scorer.SetId(MissingAsEmpty(value));
   if (static_cast<int>(index) == run.VisitColumn && run.Pass == TPass::Write) TakeVisit(run, value);
   if (const TItemColumn& item = run.Columns[index]; item.Slot) {
