@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -11,10 +10,10 @@
 #include "batch/exit_status.h"
 #include "batch/input.h"
 #include "batch/output_stream.h"
+#include "batch/report_page.h"
 #include "batch/stat/score_stat_input.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
-#include "report/report_html.h"
 #include "report/study.h"
 
 namespace {
@@ -58,18 +57,6 @@ std::string CheckReport(const TInput& input, const TCommandLine& line, TOutputs&
   return OpenOutputFile(outputs.Report, line.Report);
 }
 
-std::string Today() {
-  const std::tm now = LocalTime(std::time(nullptr));
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &now);
-  return text;
-}
-
-TLanguage ReportLanguage(const TCommandLine& line) {
-  if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
-  return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
-}
-
 int ScoreInto(TInput& input, const TCommandLine& line) {
   TOutputs outputs;
   std::unique_ptr<TStudy> study;
@@ -94,7 +81,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(ReportPage(*study, line, input.Name, SF36_VERSION));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // Both whole before either takes its name.

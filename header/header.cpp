@@ -1,6 +1,7 @@
 #include "header/header.h"
 
 #include <array>
+#include <utility>
 
 #include "scoring/item_names.h"
 #include "scoring/items.h"
@@ -60,6 +61,14 @@ void FindScoresReplaced(const std::vector<std::string>& names, const std::vector
   header.RecordEnd = recordEnd;
 }
 
+// A column named as one the scores add is refused: the two would be confused.
+void AddedNameProblems(const std::vector<std::string>& names, const std::vector<TScoreColumn>& added, THeader& header) {
+  for (const TScoreColumn& column : added)
+    for (const std::string& name : names)
+      if (EqualIgnoringCase(Trimmed(name), column.Name))
+        header.Problems.push_back("column " + Quoted(name) + " has the name of a column the scores add");
+}
+
 }  // namespace
 
 THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions& options, bool replaceScores) {
@@ -112,15 +121,19 @@ THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions
     header.Problems.insert(header.Problems.begin(), "no column for item " + missing);
   }
 
-  for (const TScoreColumn& column : added)
-    for (const std::string& name : names)
-      if (EqualIgnoringCase(Trimmed(name), column.Name))
-        header.Problems.push_back("column " + Quoted(name) + " has the name of a column the scores add");
+  AddedNameProblems(names, added, header);
 
   if (!clash.empty() || !missing.empty()) {
     header.Problems.push_back(NumberingSeen(parsed, lettered != nullptr));
     header.Problems.push_back(NamesSeen(names));
     header.Problems.push_back(AcceptedNames);
   }
+  return header;
+}
+
+THeader NamedItemsHeader(const std::vector<std::string>& names, std::vector<int> itemOf, const TScoreOptions& options) {
+  THeader header;
+  header.ItemOf = std::move(itemOf);
+  AddedNameProblems(names, ScoreColumns(options), header);
   return header;
 }

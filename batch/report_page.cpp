@@ -1,0 +1,27 @@
+#include "batch/report_page.h"
+
+#include <ctime>
+
+#include "platform/system.h"
+#include "report/report_html.h"
+
+namespace {
+
+std::string Today() {
+  const std::tm now = LocalTime(std::time(nullptr));
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &now);
+  return text;
+}
+
+TLanguage ReportLanguage(const TCommandLine& line) {
+  if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
+  return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
+}
+
+}  // namespace
+
+std::string ReportPage(const TStudy& study, const TCommandLine& line, std::string_view inputName,
+                       std::string_view version) {
+  return ReportHtml(study, {std::string(inputName), line.By, Today(), std::string(version)}, ReportLanguage(line));
+}

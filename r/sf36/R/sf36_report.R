@@ -1,0 +1,17 @@
+sf36_report <- function(data, file, by = NULL, language = NULL, method = "sf36", norm_based = FALSE,
+                        sf12 = FALSE, ...) {
+  if (!is.data.frame(data)) stop("data is a data frame")
+  if (!is.character(file) || length(file) != 1 || is.na(file) || file == "") stop("file is the report's file name")
+  input <- paste(deparse(substitute(data), nlines = 1), collapse = "")
+  arguments <- c(scoring_arguments(chosen_method(method), norm_based, sf12), "--report", file,
+                 option_arguments(list(by = by, language = language)), option_arguments(list(...)))
+  csv <- tempfile(fileext = ".csv")
+  on.exit(unlink(csv))
+  utils::write.csv(data, csv, row.names = FALSE)
+  page <- report_page(enc2utf8(arguments), csv, nullfile(), enc2utf8(input),
+                      as.character(utils::packageVersion("sf36")))
+  connection <- base::file(file, "wb")
+  on.exit(close(connection), add = TRUE)
+  writeBin(charToRaw(page), connection)
+  invisible(file)
+}
