@@ -2,7 +2,9 @@ sf36_report <- function(data, file, by = NULL, language = NULL, method = "sf36",
                         sf12 = FALSE, ...) {
   if (!is.data.frame(data)) stop("data is a data frame")
   if (!is.character(file) || length(file) != 1 || is.na(file) || file == "") stop("file is the report's file name")
-  input <- paste(deparse(substitute(data), nlines = 1), collapse = "")
+  # The input's name: the data frame's, where it is given by its name.
+  expression <- substitute(data)
+  input <- if (is.name(expression)) as.character(expression) else "data"
   arguments <- c(scoring_arguments(chosen_method(method), norm_based, sf12), "--report", file,
                  option_arguments(list(by = by, language = language)), option_arguments(list(...)))
   csv <- tempfile(fileext = ".csv")

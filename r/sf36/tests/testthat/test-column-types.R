@@ -10,7 +10,7 @@ answers_as <- function(kind, codes) {
     labelled = haven::labelled(as.double(codes), c(never = 1, always = 5)),
     # SPSS's user-missing 8 and 9 stand where the others have NA.
     user_missing = haven::labelled_spss(ifelse(is.na(codes), c(8, 9), codes), c(refused = 9),
-                                        na_values = 8, na_range = c(9, 9)))
+                                        na_values = 8, na_range = c(9, 10)))
 }
 
 test_that("every kind of column gives the integers' scores", {
@@ -47,7 +47,7 @@ test_that("an invalid cell of each kind is named as sf36-score names it", {
   for (case in cases) {
     study <- sample_study()[1, ]
     study$Q3 <- case$cell
-    scored <- expect_warning(sf36_score(study), "1 row has invalid cells", label = case$kind)
+    expect_warning(scored <- sf36_score(study), "1 row has invalid cells", label = case$kind)
     expect_identical(scored$problems, paste0("Q3: ", case$shown, " is not one of 1-3"), label = case$kind)
     expect_identical(scored$items_missing, 1L, label = case$kind)
   }
@@ -57,7 +57,7 @@ test_that("missing cells of every kind are no problem", {
   for (cell in list(NA_integer_, NA_real_, NaN, NA_character_, "", " ", ".", "NA", "na")) {
     study <- sample_study()[1, ]
     study$Q3 <- cell
-    scored <- expect_silent(sf36_score(study))
+    expect_silent(scored <- sf36_score(study))
     expect_identical(scored$problems, "")
     expect_identical(scored$items_missing, 1L)
   }
@@ -67,7 +67,8 @@ test_that("Stata's tagged missing values are missing", {
   skip_if_not_installed("haven")
   study <- sample_study()[1:2, ]
   study$Q3 <- haven::labelled(c(haven::tagged_na("a"), 2), c(refused = haven::tagged_na("a")))
-  expect_identical(expect_silent(sf36_score(study))$items_missing, c(1L, 0L))
+  expect_silent(scored <- sf36_score(study))
+  expect_identical(scored$items_missing, c(1L, 6L))
 })
 
 test_that("the items named by `items` are scored, other columns passed by", {

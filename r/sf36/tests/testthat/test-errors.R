@@ -48,7 +48,7 @@ test_that("options that do not go together stop as the command's do", {
   expect_error(sf36_report(sample_study(), tempfile(), decimals = 11), "--decimals takes a whole number 0 to 10",
                fixed = TRUE)
   expect_error(sf36_report(sample_study(), tempfile(), colour = "red"), "unknown option --colour=red", fixed = TRUE)
-  expect_error(sf36_report(sample_study(), tempfile(), "en"), "each option in ... is named")
+  expect_error(sf36_report(sample_study(), tempfile(), NULL, "en", "sf36", FALSE, FALSE, "x"), "each option in ... is named")
   expect_error(sf36_report(sample_study(), tempfile(), by = "centre"), "centre")
 })
 

@@ -24,15 +24,16 @@ test_that("the page is the command's for the same data", {
   utils::write.csv(study, input, row.names = FALSE)
   for (name in names(reports)) {
     report <- reports[[name]]
-    ours <- do.call(sf36_report, c(list(study, tempfile(fileext = ".html")), report$arguments))
+    respondents_frame <- study
+    ours <- do.call(sf36_report, c(list(quote(respondents_frame), tempfile(fileext = ".html")), report$arguments))
     theirs <- tempfile(fileext = ".html")
     status <- system2(program, c(report$options, "-o", nullfile(), "--report", shQuote(theirs), shQuote(input)),
                       stderr = FALSE)
     expect_identical(status, 1L, label = name)
     page <- readChar(ours, file.size(ours), useBytes = TRUE)
-    expect_identical(masked(page, "study"), masked(readChar(theirs, file.size(theirs), useBytes = TRUE), input),
+    expect_identical(masked(page, "respondents_frame"), masked(readChar(theirs, file.size(theirs), useBytes = TRUE), input),
                      label = name)
-    expect_match(page, "study", fixed = TRUE)
+    expect_match(page, "<td>respondents_frame</td>", fixed = TRUE)
   }
 })
 

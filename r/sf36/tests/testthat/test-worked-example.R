@@ -2,8 +2,8 @@
 # for the complete respondent, and its counts and problems as documented.
 
 test_that("the complete respondent's scales are the rules' exact fractions", {
-  scored <- sample_study() |> sf36_score()
-  a <- unlist(sample_study()[1, paste0("Q", 1:36)])
+  scored <- suppressWarnings(sf36_score(sample_study()))
+  a <- unname(unlist(sample_study()[1, paste0("Q", 1:36)]))
   gh1 <- c(5.0, 4.4, 3.4, 2.0, 1.0)[a[1]]
   bp7 <- c(6.0, 5.4, 4.2, 3.1, 2.2, 1.0)[a[21]]
   bp8 <- if (a[22] == 1) (if (a[21] == 1) 6 else 5) else 6 - a[22]
@@ -22,7 +22,7 @@ test_that("the complete respondent's scales are the rules' exact fractions", {
 
 test_that("the counts of missing items and the problems are the sample's", {
   study <- sample_study()
-  scored <- expect_warning(sf36_score(study), "^1 row has invalid cells")
+  expect_warning(scored <- sf36_score(study), "^1 row has invalid cells")
   answers <- as.matrix(study[paste0("Q", c(1, 3:36))])
   invalid <- !is.na(answers) & answers > matrix(last_codes[-2], nrow(answers), 35, byrow = TRUE)
   expect_identical(scored$items_missing, as.integer(rowSums(is.na(answers) | invalid)))
