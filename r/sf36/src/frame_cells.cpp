@@ -8,6 +8,7 @@ TFrameColumn::TFrameColumn(SEXP column, std::string_view name, const TItemColumn
     : column_(column), name_(Trimmed(name)), item_(item) {
   if (Rf_isFactor(column)) {
     kind_ = TKind::Factor;
+    integers_ = INTEGER(column);
     const SEXP levels = Rf_getAttrib(column, R_LevelsSymbol);
     levelCodes_.push_back(0);
     for (R_xlen_t k = 0; k < Rf_xlength(levels); ++k)
@@ -15,9 +16,18 @@ TFrameColumn::TFrameColumn(SEXP column, std::string_view name, const TItemColumn
     return;
   }
   switch (TYPEOF(column)) {
-    case INTSXP: kind_ = TKind::Integer; return;
-    case REALSXP: kind_ = TKind::Double; return;
-    case LGLSXP: kind_ = TKind::Logical; return;
+    case INTSXP:
+      kind_ = TKind::Integer;
+      integers_ = INTEGER(column);
+      return;
+    case REALSXP:
+      kind_ = TKind::Double;
+      doubles_ = REAL(column);
+      return;
+    case LGLSXP:
+      kind_ = TKind::Logical;
+      integers_ = LOGICAL(column);
+      return;
     case STRSXP: kind_ = TKind::Text; return;
     default: Rcpp::stop("column \"" + name_ + "\" holds neither numbers nor text: an item's answers are codes");
   }
@@ -26,14 +36,14 @@ TFrameColumn::TFrameColumn(SEXP column, std::string_view name, const TItemColumn
 int TFrameColumn::Code(R_xlen_t row, std::string& shown) const {
   switch (kind_) {
     case TKind::Integer: {
-      const int value = INTEGER(column_)[row];
+      const int value = integers_[row];
       if (value == NA_INTEGER) return 0;
       const int code = NumberCode(value, item_.LastCode);
       if (code == InvalidCell) shown = ShortestNumber(value);
       return code;
     }
     case TKind::Double: {
-      const double value = REAL(column_)[row];
+      const double value = doubles_[row];
       if (ISNAN(value)) return 0;
       const int code = NumberCode(value, item_.LastCode);
       if (code == InvalidCell) shown = ShortestNumber(value);
@@ -41,7 +51,7 @@ int TFrameColumn::Code(R_xlen_t row, std::string& shown) const {
     }
     case TKind::Logical: {
       // As write.csv writes it.
-      const int value = LOGICAL(column_)[row];
+      const int value = integers_[row];
       if (value == NA_LOGICAL) return 0;
       shown = value ? "TRUE" : "FALSE";
       return InvalidCell;
@@ -55,7 +65,7 @@ int TFrameColumn::Code(R_xlen_t row, std::string& shown) const {
       return code;
     }
     case TKind::Factor: {
-      const int level = INTEGER(column_)[row];
+      const int level = integers_[row];
       if (level == NA_INTEGER) return 0;
       const int code = levelCodes_[static_cast<std::size_t>(level)];
       if (code == InvalidCell) shown = Rf_translateCharUTF8(STRING_ELT(Rf_getAttrib(column_, R_LevelsSymbol), level - 1));

@@ -24,6 +24,9 @@ class TFrameColumn {
   enum class TKind { Integer, Double, Logical, Text, Factor };
   SEXP column_;
   TKind kind_;
+  // The cells, looked up once: R's accessors are calls, row by row too slow.
+  const int* integers_ = nullptr;  // an integer, logical or factor column's
+  const double* doubles_ = nullptr;
   std::string name_;
   TItemColumn item_;
   std::vector<int> levelCodes_;  // a factor's, by level from 1
