@@ -10,7 +10,7 @@ sf36_report <- function(data, file, by = NULL, language = NULL, method = "sf36",
   csv <- tempfile(fileext = ".csv")
   on.exit(unlink(csv))
   utils::write.csv(data, csv, row.names = FALSE)
-  page <- report_page(enc2utf8(arguments), csv, nullfile(), enc2utf8(input),
+  page <- report_page(enc2utf8(arguments), enc2utf8(csv), nullfile(), enc2utf8(input),
                       as.character(utils::packageVersion("sf36")))
   connection <- base::file(file, "wb")
   on.exit(close(connection), add = TRUE)

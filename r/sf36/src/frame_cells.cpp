@@ -4,6 +4,17 @@
 #include "header/number_code.h"
 #include "text/text.h"
 
+namespace {
+
+int NumberCell(double number, int lastCode, std::string& shown) {
+  const int code = NumberCode(number, lastCode);
+  if (code == InvalidCell) [[unlikely]]
+    shown = ShortestNumber(number);
+  return code;
+}
+
+}  // namespace
+
 TFrameColumn::TFrameColumn(SEXP column, std::string_view name, const TItemColumn& item)
     : column_(column), name_(Trimmed(name)), item_(item) {
   if (Rf_isFactor(column)) {
@@ -37,17 +48,11 @@ int TFrameColumn::Code(R_xlen_t row, std::string& shown) const {
   switch (kind_) {
     case TKind::Integer: {
       const int value = integers_[row];
-      if (value == NA_INTEGER) return 0;
-      const int code = NumberCode(value, item_.LastCode);
-      if (code == InvalidCell) shown = ShortestNumber(value);
-      return code;
+      return value == NA_INTEGER ? 0 : NumberCell(value, item_.LastCode, shown);
     }
     case TKind::Double: {
       const double value = doubles_[row];
-      if (ISNAN(value)) return 0;
-      const int code = NumberCode(value, item_.LastCode);
-      if (code == InvalidCell) shown = ShortestNumber(value);
-      return code;
+      return ISNAN(value) ? 0 : NumberCell(value, item_.LastCode, shown);
     }
     case TKind::Logical: {
       // As write.csv writes it.
