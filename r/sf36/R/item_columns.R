@@ -21,8 +21,8 @@ named_items <- function(items, columns) {
   if (length(absent) > 0) stop("items names no column of data: \"", absent[1], "\"")
   twice <- given[duplicated(given)]
   if (length(twice) > 0) stop("items names column \"", twice[1], "\" twice")
-  if (anyDuplicated(columns[columns %in% given]))
-    stop("data has more than one column named \"", columns[columns %in% given][anyDuplicated(columns[columns %in% given])], "\"")
+  named <- columns[columns %in% given]
+  if (anyDuplicated(named)) stop("data has more than one column named \"", named[anyDuplicated(named)], "\"")
   item_of <- integer(length(columns))
   item_of[match(given, columns)] <- which(!is.na(items))
   item_of

@@ -58,6 +58,8 @@ test_that("items must name 36 columns of data, each once", {
   expect_error(sf36_score(study, items = c(paste0("Q", 1:35), "Q99")), "items names no column of data: \"Q99\"",
                fixed = TRUE)
   expect_error(sf36_score(study, items = c(paste0("Q", 1:35), "Q1")), "items names column \"Q1\" twice", fixed = TRUE)
+  expect_error(sf36_score(cbind(study, Q1 = 9), items = paste0("Q", 1:36)),
+               "data has more than one column named \"Q1\"", fixed = TRUE)
   expect_error(sf36_score(cbind(study, PF = 1), items = paste0("Q", 1:36)),
                "column \"PF\" has the name of a column the scores add", fixed = TRUE)
   expect_error(sf36_score(as.list(study)), "data is a data frame")
