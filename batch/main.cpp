@@ -10,7 +10,7 @@
 #include "batch/exit_status.h"
 #include "batch/input.h"
 #include "batch/output_stream.h"
-#include "batch/report_page.h"
+#include "batch/run_report.h"
 #include "batch/stat/score_stat_input.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
@@ -62,7 +62,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   std::unique_ptr<TStudy> study;
   if (!line.Report.empty()) {
     if (const std::string problem = CheckReport(input, line, outputs); !problem.empty()) return Fail(problem);
-    study = std::make_unique<TStudy>(line.Score, !line.By.empty(), input.Kind != TInputKind::Csv);
+    study = RunStudy(line, input.Kind != TInputKind::Csv);
   }
   std::FILE* stream = stdout;
   if (!line.Output.empty() && IsNullDevice(line.Output)) {
@@ -74,7 +74,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
     stream = outputs.Scores.Stream;
   }
   TOutputStream out(stream);
-  const int status = ScoreTo(input, line, out, {study.get(), line.By});
+  const int status = ScoreTo(input, line, out, RunReportFeed(study.get(), line));
   const std::string scoresPath = stream == stdout ? "" : line.Output;
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;

@@ -3,12 +3,13 @@
 #include <Rcpp.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "batch/csv/score_csv.h"
 #include "batch/exit_status.h"
 #include "batch/output_stream.h"
-#include "batch/report_page.h"
+#include "batch/run_report.h"
 #include "command_options.h"
 #include "platform/system.h"
 #include "report/study.h"
@@ -41,10 +42,10 @@ std::string Told(std::FILE* err) {
 std::string report_page(Rcpp::CharacterVector arguments, std::string csv, std::string discard, std::string input,
                         std::string version) {
   const TCommandLine line = CommandOptions(arguments);
-  TStudy study(line.Score, !line.By.empty(), false);
+  const std::unique_ptr<TStudy> study = RunStudy(line, false);
   const TStream in(OpenToRead(csv)), out(std::fopen(discard.c_str(), "wb")), err(std::tmpfile());
   if (!in.File || !out.File || !err.File) Rcpp::stop("cannot read the data frame written as CSV to " + csv);
   TOutputStream scores(out.File);
-  if (ScoreCsv(in.File, input, scores, err.File, line.Score, {&study, line.By}) == Unreadable) Rcpp::stop(Told(err.File));
-  return ReportPage(study, line, input, version);
+  if (ScoreCsv(in.File, input, scores, err.File, line.Score, RunReportFeed(study.get(), line)) == Unreadable) Rcpp::stop(Told(err.File));
+  return ReportPage(*study, line, input, version);
 }

@@ -1,4 +1,4 @@
-#include "batch/report_page.h"
+#include "batch/run_report.h"
 
 #include <ctime>
 
@@ -20,6 +20,12 @@ TLanguage ReportLanguage(const TCommandLine& line) {
 }
 
 }  // namespace
+
+std::unique_ptr<TStudy> RunStudy(const TCommandLine& line, bool cases) {
+  return std::make_unique<TStudy>(line.Score, !line.By.empty(), cases);
+}
+
+TReportFeed RunReportFeed(TStudy* study, const TCommandLine& line) { return {study, line.By}; }
 
 std::string ReportPage(const TStudy& study, const TCommandLine& line, std::string_view inputName,
                        std::string_view version) {
