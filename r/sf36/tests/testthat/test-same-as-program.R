@@ -34,25 +34,43 @@ test_that("a CSV study read by read.csv scores as sf36-score scores the file", {
   }
 })
 
-test_that("a .sav study read by haven scores as sf36-score scores the file", {
+# Each kind of file with the missing values it declares in item 9's place:
+# SPSS's user-missing code, Stata's tagged missing value.
+stat_files <- list(
+  sav = list(write = function(study, path) haven::write_sav(study, path),
+             read = function(path) haven::read_sav(path, user_na = TRUE),
+             missing = function(codes) haven::labelled_spss(ifelse(is.na(codes), 9, codes), c(refused = 9),
+                                                           na_values = 9),
+             kind = "haven_labelled_spss"),
+  dta = list(write = function(study, path) haven::write_dta(study, path),
+             read = function(path) haven::read_dta(path),
+             missing = function(codes) haven::labelled(ifelse(is.na(codes), haven::tagged_na("r"), codes),
+                                                       c(refused = haven::tagged_na("r"))),
+             kind = "haven_labelled"))
+
+test_that("SPSS and Stata studies read by haven score as sf36-score scores the files", {
   sf36_score_program()
   skip_if_not_installed("haven")
-  input <- tempfile(fileext = ".sav")
-  study <- generated_study(3000)
-  # Declared missing values, which are no answer to either.
-  study$Q9 <- haven::labelled_spss(ifelse(is.na(study$Q9), 9, study$Q9), c(refused = 9), na_values = 9)
-  haven::write_sav(study, input)
-  read <- haven::read_sav(input, user_na = TRUE)
-  expect_s3_class(read$Q9, "haven_labelled_spss")
-  for (name in names(scorings)) {
-    scoring <- scorings[[name]]
-    printed <- program_output(input, c("--decimals", "10", "--format", "csv", scoring$options))
-    scored <- suppressWarnings(do.call(sf36_score, c(list(read), scoring$arguments)))
-    # PSPP's CSV writes a missing number as a blank.
-    printed$scored$Q9 <- NULL
-    scored$Q9 <- NULL
-    printed$scored[] <- lapply(printed$scored, trimws)
-    expect_same_figures(as.data.frame(scored[names(printed$scored)]), printed$scored, name)
+  for (format in names(stat_files)) {
+    file <- stat_files[[format]]
+    input <- tempfile(fileext = paste0(".", format))
+    study <- generated_study(3000)
+    study$Q9 <- file$missing(study$Q9)
+    file$write(study, input)
+    read <- file$read(input)
+    expect_s3_class(read$Q9, file$kind)
+    for (name in names(scorings)) {
+      scoring <- scorings[[name]]
+      label <- paste(format, name)
+      printed <- program_output(input, c("--decimals", "10", "--format", "csv", scoring$options))
+      expect_identical(printed$status, 1L, label = label)
+      scored <- suppressWarnings(do.call(sf36_score, c(list(read), scoring$arguments)))
+      # PSPP's CSV writes a missing number as a blank.
+      printed$scored$Q9 <- NULL
+      scored$Q9 <- NULL
+      printed$scored[] <- lapply(printed$scored, trimws)
+      expect_same_figures(as.data.frame(scored[names(printed$scored)]), printed$scored, label)
+    }
   }
 })
 
