@@ -1,3 +1,4 @@
+# sf36_report(): the page sf36-score --report writes, for a data frame (man/sf36_report.Rd).
 sf36_report <- function(data, file, by = NULL, language = NULL, method = "sf36", norm_based = FALSE,
                         sf12 = FALSE, ...) {
   if (!is.data.frame(data)) stop("data is a data frame")

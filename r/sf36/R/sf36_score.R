@@ -1,3 +1,4 @@
+# sf36_score(): the columns sf36-score adds, added to a data frame (man/sf36_score.Rd).
 sf36_score <- function(data, items = NULL, method = c("sf36", "rand36"), norm_based = FALSE, sf12 = FALSE) {
   if (!is.data.frame(data)) stop("data is a data frame")
   arguments <- scoring_arguments(chosen_method(method), norm_based, sf12)
