@@ -9,9 +9,10 @@ sf36_report <- function(data, file, by = NULL, language = NULL, method = "sf36",
   arguments <- c(scoring_arguments(chosen_method(method), norm_based, sf12), "--report", file,
                  option_arguments(list(by = by, language = language)), option_arguments(list(...)))
   csv <- tempfile(fileext = ".csv")
-  on.exit(unlink(csv))
+  errors <- tempfile()
+  on.exit(unlink(c(csv, errors)))
   utils::write.csv(data, csv, row.names = FALSE)
-  page <- report_page(enc2utf8(arguments), enc2utf8(csv), nullfile(), enc2utf8(input),
+  page <- report_page(enc2utf8(arguments), enc2utf8(csv), nullfile(), errors, enc2utf8(input),
                       as.character(utils::packageVersion("sf36")))
   connection <- base::file(file, "wb")
   on.exit(close(connection), add = TRUE)

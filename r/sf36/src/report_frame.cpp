@@ -39,12 +39,13 @@ std::string Told(std::FILE* err) {
 }  // namespace
 
 // [[Rcpp::export]]
-std::string report_page(Rcpp::CharacterVector arguments, std::string csv, std::string discard, std::string input,
-                        std::string version) {
+std::string report_page(Rcpp::CharacterVector arguments, std::string csv, std::string discard, std::string errors,
+                        std::string input, std::string version) {
   const TCommandLine line = CommandOptions(arguments);
   const std::unique_ptr<TStudy> study = RunStudy(line, false);
-  const TStream in(OpenToRead(csv)), out(std::fopen(discard.c_str(), "wb")), err(std::tmpfile());
-  if (!in.File || !out.File || !err.File) Rcpp::stop("cannot read the data frame written as CSV to " + csv);
+  // `csv` in UTF-8, as the platform's files take it; the other two as R names them to the C library.
+  const TStream in(OpenToRead(csv)), out(std::fopen(discard.c_str(), "wb")), err(std::fopen(errors.c_str(), "w+b"));
+  if (!in.File || !out.File || !err.File) Rcpp::stop("cannot open the temporary files the report is made through, beside " + csv);
   TOutputStream scores(out.File);
   if (ScoreCsv(in.File, input, scores, err.File, line.Score, RunReportFeed(study.get(), line)) == Unreadable) Rcpp::stop(Told(err.File));
   return ReportPage(*study, line, input, version);

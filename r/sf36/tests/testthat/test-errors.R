@@ -38,6 +38,13 @@ test_that("the header's messages say what is wrong", {
                "column \"pcs\" has the name of a column the scores add", fixed = TRUE)
 })
 
+test_that("a report of a header that cannot be scored stops, writing nothing", {
+  file <- tempfile(fileext = ".html")
+  left_out <- header_faults[["an item left out"]](sample_study())
+  expect_error(sf36_report(left_out, file), "left_out:1: no column for item 5 (PF03)", fixed = TRUE)
+  expect_false(file.exists(file))
+})
+
 test_that("options that do not go together stop as the command's do", {
   expect_error(sf36_score(sample_study(), method = "rand36", norm_based = TRUE),
                "--norm-based goes with --method sf36: the RAND-36 scoring has no norm-based scores or summaries",
