@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -12,11 +11,11 @@
 #include "batch/exit_status.h"
 #include "batch/input.h"
 #include "batch/output_stream.h"
+#include "batch/run_report.h"
 #include "batch/stat/score_stat_input.h"
 #include "platform/messages.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
-#include "report/report_html.h"
 #include "report/study.h"
 #include "text/text_encoding.h"
 
@@ -94,19 +93,6 @@ bool WriteChanges(TVisitStudy& visits, const TInput& input, const TCommandLine& 
   return false;
 }
 
-std::string Today() {
-  const std::tm now = LocalTime(std::time(nullptr));
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &now);
-  return text;
-}
-
-// The language of the messages, --help and the report alike.
-TLanguage RunLanguage(const TCommandLine& line) {
-  if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
-  return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
-}
-
 int ScoreInto(TInput& input, const TCommandLine& line) {
   TOutputs outputs;
   std::unique_ptr<TStudy> study;
@@ -114,7 +100,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
     if (const std::string problem = CheckBeside(input, line, "--report", line.Report, outputs.Report);
         !problem.empty())
       return Fail(problem);
-    study = std::make_unique<TStudy>(line.Score, line.Columns, input.Kind != TInputKind::Csv);
+    study = RunStudy(line, input.Kind != TInputKind::Csv);
   }
   std::unique_ptr<TVisitStudy> visits;
   if (!line.Id.empty()) {
@@ -135,7 +121,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   }
   TOutputStream out(stream);
   TDialect dialect;
-  int status = ScoreTo(input, line, out, {study.get(), line.Columns, visits.get(), line.Id, line.Visit}, dialect);
+  int status = ScoreTo(input, line, out, RunReportFeed(study.get(), visits.get(), line), dialect);
   const std::string scoresPath = stream == stdout ? "" : line.Output;
   if (out.Failed()) return outputs.Failed(scoresPath, out.Error());
   if (status == Unreadable) return status;
@@ -143,7 +129,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, Today(), SF36_VERSION}, MessagesLanguage()));
+    report.Write(ReportPage(*study, line, input.Name, SF36_VERSION));
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // All whole before any takes its name.

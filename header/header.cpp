@@ -1,5 +1,7 @@
 #include "header/header.h"
 
+#include <utility>
+
 #include "header/item_naming.h"
 #include "platform/messages.h"
 #include "scoring/score_columns.h"
@@ -20,6 +22,14 @@ void FindScoresReplaced(const std::vector<std::string>& names, const std::vector
   header.RecordEnd = recordEnd;
 }
 
+// A column named as one the scores add is refused: the two would be confused.
+void AddedNameProblems(const std::vector<std::string>& names, const std::vector<TScoreColumn>& added, THeader& header) {
+  for (const TScoreColumn& column : added)
+    for (const std::string& name : names)
+      if (EqualIgnoringCase(Trimmed(name), column.Name))
+        header.Problems.push_back(Tr("column %s has the name of a column the scores add", {Quoted(name)}));
+}
+
 }  // namespace
 
 THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions& options, bool replaceScores) {
@@ -31,10 +41,14 @@ THeader ReadHeader(const std::vector<std::string>& allNames, const TScoreOptions
   TItemNaming naming = NameItems(names, options.Items);
   header.ItemOf = std::move(naming.ItemOf);
   header.Problems = std::move(naming.Problems);
-  for (const TScoreColumn& column : added)
-    for (const std::string& name : names)
-      if (EqualIgnoringCase(Trimmed(name), column.Name))
-        header.Problems.push_back(Tr("column %s has the name of a column the scores add", {Quoted(name)}));
+  AddedNameProblems(names, added, header);
   header.Problems.insert(header.Problems.end(), naming.Help.begin(), naming.Help.end());
+  return header;
+}
+
+THeader NamedItemsHeader(const std::vector<std::string>& names, std::vector<int> itemOf, const TScoreOptions& options) {
+  THeader header;
+  header.ItemOf = std::move(itemOf);
+  AddedNameProblems(names, ScoreColumns(options), header);
   return header;
 }

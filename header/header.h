@@ -23,3 +23,7 @@ inline constexpr std::string_view RecordEndMark = "1";
 // From the header's names in UTF-8, the items found by NameItems (or named
 // by options.Items); scores already there are refused but where `replaceScores`.
 THeader ReadHeader(const std::vector<std::string>& names, const TScoreOptions& options, bool replaceScores = false);
+
+// The items' columns named by the caller (R's `items`), `itemOf` per column
+// as THeader has it: only the names of the added columns are checked.
+THeader NamedItemsHeader(const std::vector<std::string>& names, std::vector<int> itemOf, const TScoreOptions& options);

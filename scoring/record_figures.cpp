@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "scoring/item_names.h"
 #include "scoring/items.h"
@@ -21,51 +22,79 @@ struct TScored {
   TRand36Scores Rand{};
 };
 
-template <class Score>
-std::optional<std::int64_t> Rounded(const std::optional<Score>& score, int decimals) {
-  return score ? std::optional(ScaledRounded(*score, decimals)) : std::nullopt;
-}
-
-std::optional<std::int64_t> Scaled(const TMeasure& measure, const TScored& scored, int decimals) {
+// The measure's figure as `form` makes it of the exact score, or none.
+template <class Form>
+auto Figure(const TMeasure& measure, const TScored& scored, Form form) -> std::optional<decltype(form(TScore{}))> {
+  const auto of = [&](const auto& score) -> std::optional<decltype(form(TScore{}))> {
+    if (score) return form(*score);
+    return std::nullopt;
+  };
   const auto scale = static_cast<std::size_t>(measure.Scale);
   switch (measure.Figure) {
-    case TFigure::Scale: return Rounded(scored.Scales[scale], decimals);
-    case TFigure::Pcs: return Rounded(PhysicalSummary(scored.Z), decimals);
-    case TFigure::Mcs: return Rounded(MentalSummary(scored.Z), decimals);
-    case TFigure::TScore:
-      return Rounded(scored.Z[scale] ? std::optional(NormTScore(*scored.Z[scale])) : std::nullopt, decimals);
-    case TFigure::Pcs12: return Rounded(scored.Sf12 ? std::optional(scored.Sf12->Pcs12) : std::nullopt, decimals);
-    case TFigure::Mcs12: return Rounded(scored.Sf12 ? std::optional(scored.Sf12->Mcs12) : std::nullopt, decimals);
-    case TFigure::RandScale: return Rounded(scored.Rand[scale], decimals);
+    case TFigure::Scale: return of(scored.Scales[scale]);
+    case TFigure::Pcs: return of(PhysicalSummary(scored.Z));
+    case TFigure::Mcs: return of(MentalSummary(scored.Z));
+    case TFigure::TScore: return of(scored.Z[scale] ? std::optional(NormTScore(*scored.Z[scale])) : std::nullopt);
+    case TFigure::Pcs12: return of(scored.Sf12 ? std::optional(scored.Sf12->Pcs12) : std::nullopt);
+    case TFigure::Mcs12: return of(scored.Sf12 ? std::optional(scored.Sf12->Mcs12) : std::nullopt);
+    case TFigure::RandScale: return of(scored.Rand[scale]);
     case TFigure::None: break;
   }
   return std::nullopt;
+}
+
+// The record scored as the options ask, and its items missing; the
+// standard scales' recoded items where `recoded` is given.
+TScored Score(const TResponses& record, const TScoreOptions& options, TRecodedScales* recoded, int& itemsMissing) {
+  TScored scored;
+  itemsMissing = 0;
+  if (options.Method == TMethod::Rand36) {
+    scored.Rand = ScoreRand36(record);
+    for (int item = 1; item <= ItemCount; ++item) itemsMissing += ItemCode(record, item) == 0;
+    return scored;
+  }
+  scored.Scales = recoded ? ScoreRecord(record, *recoded) : ScoreRecord(record);
+  scored.Z = ZScores(scored.Scales);
+  if (options.Sf12) scored.Sf12 = Sf12Summaries(record);
+  itemsMissing = ItemsMissing(record);
+  return scored;
 }
 
 }  // namespace
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport) {
   TRecordFigures figures;
-  TScored scored;
+  const TScored scored = Score(record, options, forReport ? &figures.Recoded : nullptr, figures.ItemsMissing);
   if (options.Method == TMethod::Rand36) {
-    scored.Rand = ScoreRand36(record);
     std::copy(scored.Rand.begin(), scored.Rand.end(), figures.Exact.begin());
-    for (int item = 1; item <= ItemCount; ++item) figures.ItemsMissing += ItemCode(record, item) == 0;
   } else {
-    scored.Scales = forReport ? ScoreRecord(record, figures.Recoded) : ScoreRecord(record);
-    scored.Z = ZScores(scored.Scales);
     for (std::size_t k = 0; k < scored.Scales.size(); ++k) {
       figures.Exact[k] = scored.Scales[k];
       if (scored.Z[k]) figures.TScores[k] = 50 + 10 * scored.Z[k]->Approximate;
     }
-    if (options.Sf12) scored.Sf12 = Sf12Summaries(record);
-    figures.ItemsMissing = ItemsMissing(record);
   }
   const TFigureMeasures& measures = FigureMeasures(options);
+  const auto rounded = [&](const auto& score) { return ScaledRounded(score, options.Decimals); };
   for (std::size_t k = 0; k < static_cast<std::size_t>(measures.Count); ++k)
-    figures.Scaled[k] = Scaled(*measures.Of[k], scored, options.Decimals);
+    figures.Scaled[k] = Figure(*measures.Of[k], scored, rounded);
   figures.Count = measures.Count;
   return figures;
+}
+
+TRecordValues RecordValues(const TResponses& record, const TScoreOptions& options) {
+  TRecordValues values;
+  const TScored scored = Score(record, options, nullptr, values.ItemsMissing);
+  const auto value = [](const auto& score) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(score)>, TScore>)
+      return score.Value();
+    else
+      return 50 + 10 * score.Approximate;
+  };
+  const TFigureMeasures& measures = FigureMeasures(options);
+  for (std::size_t k = 0; k < static_cast<std::size_t>(measures.Count); ++k)
+    values.Values[k] = Figure(*measures.Of[k], scored, value);
+  values.Count = measures.Count;
+  return values;
 }
 
 bool NothingScored(const TResponses& record, TMethod method) {

@@ -30,6 +30,17 @@ struct TRecordFigures {
 
 TRecordFigures RecordFigures(const TResponses& record, const TScoreOptions& options, bool forReport = false);
 
+// The same figures unrounded, for R: an exact fraction as the double
+// nearest it, a norm-based score as its sum in doubles (within 3e-13 of
+// the exact value, as rounding.cpp bounds it).
+struct TRecordValues {
+  std::array<std::optional<double>, MostFigures> Values;
+  int Count = 0;
+  int ItemsMissing = 0;
+};
+
+TRecordValues RecordValues(const TResponses& record, const TScoreOptions& options);
+
 // Whether no scale of the scoring reads any of the record's answers.
 bool NothingScored(const TResponses& record, TMethod method);
 

@@ -16,6 +16,7 @@
 #include "header/cell_code.h"
 #include "header/header.h"
 #include "header/item_column.h"
+#include "header/number_code.h"
 #include "platform/messages.h"
 #include "platform/stat_file_io.h"
 #include "scoring/record_figures.h"
@@ -175,8 +176,7 @@ void ReadItem(TStatRun& run, const readstat_variable_t* variable, readstat_value
   } else if (!value.is_system_missing && !value.is_tagged_missing &&
              !(item.Declared && readstat_value_is_defined_missing(value, const_cast<readstat_variable_t*>(variable)))) {
     const double number = value.type == READSTAT_TYPE_DOUBLE ? value.v.double_value : readstat_double_value(value);
-    const bool inRange = number >= 1 && number <= item.LastCode;
-    code = inRange && number == static_cast<int>(number) ? static_cast<int>(number) : InvalidCell;
+    code = NumberCode(number, item.LastCode);
     if (code == InvalidCell) [[unlikely]]
       shown = ShortestNumber(number);
   }

@@ -1,11 +1,10 @@
 #include "batch/stat/stat_csv.h"
 
 #include "batch/stat/stat_dictionary.h"
+#include "header/number_code.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -61,19 +60,6 @@ void AppendCsvText(TLine& line, std::string_view text, bool first) {
   Separate(line, first);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   AppendField(line, text, ',');
-}
-
-std::string ShortestNumber(double number) {
-  char general[32], fixed[400];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(general, sizeof general, "%.*g", digits, number);
-    if (std::strtod(general, nullptr) == number) break;
-  }
-  for (int decimals = 0; decimals <= 17; ++decimals) {
-    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, number);
-    if (std::strtod(fixed, nullptr) == number) break;
-  }
-  return std::strlen(fixed) <= std::strlen(general) && std::strtod(fixed, nullptr) == number ? fixed : general;
 }
 
 void AppendCsvNumber(TLine& line, double number, bool first) {

@@ -15,8 +15,4 @@ void AppendCsvCell(TLine& line, readstat_value_t value, std::string_view format,
 
 void AppendCsvNumber(TLine& line, double number, bool first);
 
-// The shorter of the fewest significant digits that give the number back
-// and the fewest decimals that do: 100 rather than 1e+02, 1e+15 rather than
-// fifteen zeros.
-std::string ShortestNumber(double number);
 void AppendCsvText(TLine& line, std::string_view text, bool first);

@@ -1,0 +1,12 @@
+#include "command_options.h"
+
+#include <string>
+#include <vector>
+
+TCommandLine CommandOptions(const Rcpp::CharacterVector& arguments) {
+  std::vector<std::string> texts;
+  for (R_xlen_t k = 0; k < arguments.size(); ++k) texts.emplace_back(Rf_translateCharUTF8(arguments[k]));
+  TCommandLine line = ParseCommandLine(texts);
+  if (!line.Error.empty()) Rcpp::stop(line.Error);
+  return line;
+}

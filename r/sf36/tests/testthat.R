@@ -1,0 +1,3 @@
+library(testthat)
+library(sf36)
+test_check("sf36")
