@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "scoring/rounding.h"
+#include "text/text.h"
 
 const char* const Usage =
     "Usage: sf36-score [options] [INPUT]\n"
@@ -58,6 +59,8 @@ const char* const Usage =
     "  --reliability NAME=R,...\n"
     "                 r of the reliable change index, 0 < r < 1 (default: the\n"
     "                 scale's Cronbach's alpha at baseline)\n"
+    "  --patient ID   the report is one respondent's sheet for the medical record:\n"
+    "                 each visit's scores and change, judged by the thresholds\n"
     "  --all-problems every problem of a cell or line to standard error (by\n"
     "                 default the first 100, then how many more; all of them\n"
     "                 are in the problems column whatever is given)\n"
@@ -188,6 +191,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--visit", arguments, i, value)) {
       if (value.empty()) line.Error = "--visit takes the name of a column";
       else line.Visit = value;
+    } else if (TakesValue("--patient", arguments, i, value)) {
+      if (Trimmed(value).empty()) line.Error = "--patient takes a respondent's id";
+      else line.Patient = value;
     } else if (TakesValue("--changes", arguments, i, value)) {
       if (value.empty()) line.Error = "--changes takes a file name";
       else line.Changes = value;
@@ -213,13 +219,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       inputGiven = true;
     }
   }
-  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty()))
-    line.Error = std::string(line.By.empty() ? "--language" : "--by") + " goes with --report FILE";
+  if (line.Error.empty() && line.Report.empty() && (!line.By.empty() || !line.Language.empty() || !line.Patient.empty()))
+    line.Error = std::string(!line.By.empty() ? "--by" : !line.Language.empty() ? "--language" : "--patient") +
+                 " goes with --report FILE";
   if (line.Error.empty() && line.Id.empty()) {
     const std::pair<bool, const char*> needsId[] = {
         {!line.Visit.empty(), "--visit"}, {!line.VisitOrder.empty(), "--visit-order"},
         {!line.Changes.empty(), "--changes"}, {line.Thresholds.McidAll || !line.Thresholds.Mcid.empty(), "--mcid"},
-        {!line.Thresholds.Reliability.empty(), "--reliability"}};
+        {!line.Thresholds.Reliability.empty(), "--reliability"}, {!line.Patient.empty(), "--patient"}};
     for (const auto& [given, name] : needsId)
       if (given && line.Error.empty()) line.Error = std::string(name) + " goes with --id COLUMN, the respondent's column";
   }

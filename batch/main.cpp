@@ -1,4 +1,5 @@
 // sf36-score: scores a file of SF-36 answers, CSV, SPSS or Stata.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,9 @@
 #include "batch/stat/score_stat_input.h"
 #include "platform/output_file.h"
 #include "platform/system.h"
+#include "report/baseline_study.h"
+#include "report/follow_up_figures.h"
+#include "report/patient_sheet.h"
 #include "report/report_html.h"
 #include "report/study.h"
 #include "text/text_encoding.h"
@@ -66,12 +70,17 @@ std::string CheckBeside(const TInput& input, const TCommandLine& line, const std
   return OpenOutputFile(file, path);
 }
 
+// A cell's bytes as UTF-8: a CSV file's are in its own encoding, ReadStat's are UTF-8.
+TReadable ReadableOf(const TInput& input) {
+  if (input.Kind == TInputKind::Csv) return Readable;
+  return [](std::string_view text) { return std::string(text); };
+}
+
 // The visits put in order and paired, and their changes written: false
 // where the run stops, told why.
 bool WriteChanges(TVisitStudy& visits, const TInput& input, const TCommandLine& line, const TDialect& dialect,
                   TOutputs& outputs, int& status) {
-  const std::string problem =
-      visits.Finish(input.Kind == TInputKind::Csv ? Readable : [](std::string_view text) { return std::string(text); });
+  const std::string problem = visits.Finish(ReadableOf(input));
   if (!problem.empty()) {
     status = Fail(problem);
     return false;
@@ -102,6 +111,23 @@ std::string Today() {
 TLanguage ReportLanguage(const TCommandLine& line) {
   if (!line.Language.empty()) return line.Language == "ru" ? TLanguage::Russian : TLanguage::English;
   return UserLanguageIsRussian() ? TLanguage::Russian : TLanguage::English;
+}
+
+// The report's page: the study's, with the follow-up section where --id is
+// given, or --patient's sheet; empty where --patient names no respondent.
+std::string ReportPage(const TStudy& study, const TVisitStudy* visits, const TInput& input, const TCommandLine& line) {
+  const TReportHeading heading{input.Name, line.By, Today(), SF36_VERSION};
+  const TLanguage language = ReportLanguage(line);
+  if (!visits) return ReportHtml(study, heading, language);
+  const TReadable readable = ReadableOf(input);
+  if (!line.Patient.empty()) {
+    const auto respondent = FindRespondent(*visits, line.Patient, readable);
+    return respondent ? PatientSheet(*visits, *respondent, heading, readable, language) : std::string();
+  }
+  const TStudy baselines = BaselineStudy(study, *visits);
+  const TFollowUpFigures figures = FollowUpFigures(*visits, std::max<std::size_t>(study.Groups().size(), 1));
+  const TFollowUpReport followUp{*visits, baselines, figures, readable};
+  return ReportHtml(study, heading, language, &followUp);
 }
 
 int ScoreInto(TInput& input, const TCommandLine& line) {
@@ -139,8 +165,11 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
+    const std::string page = ReportPage(*study, visits.get(), input, line);
+    if (page.empty())
+      return Fail("--patient " + line.Patient + ": no respondent of that id in the column \"" + line.Id + "\"");
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportHtml(*study, {input.Name, line.By, Today(), SF36_VERSION}, ReportLanguage(line)));
+    report.Write(page);
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // All whole before any takes its name.

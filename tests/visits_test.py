@@ -364,4 +364,5 @@ def main(scorer):
         check_record(scorer, work)
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])
