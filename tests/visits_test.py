@@ -9,7 +9,10 @@ scoring rules in exact fractions, the pairing, the days, the thresholds
 (half the SD of every respondent's baseline, Cronbach's alpha at baseline
 with numpy) and the reliable change index. PCS and MCS, whose weights are
 tested elsewhere, are the program's own at 10 decimals, subtracted here.
-Usage: visits_test.py SF36_SCORE"""
+The report's follow-up section (every figure, by numpy and scipy: paired
+t-test, t quantiles) and --patient's sheet (every figure, and its pages
+as Chromium prints them on A4) are worked out again the same way.
+Usage: visits_test.py [--one] SF36_SCORE_COMMAND..."""
 import csv
 import html.parser
 import datetime
@@ -147,7 +150,7 @@ def write_csv(path, rows, delimiter, prefix_columns=("id", "visit")):
 
 
 def run(scorer, *arguments):
-    done = subprocess.run([scorer, *arguments], capture_output=True)
+    done = subprocess.run([*scorer, *arguments], capture_output=True)
     if done.returncode not in (0, 1):
         fail("%s: status %d\n%s" % (" ".join(arguments), done.returncode, done.stderr.decode()))
     return done
@@ -391,7 +394,7 @@ def check_refusals(scorer, work):
     path = os.path.join(work, "mixed.csv")
     write_csv(path, rows, ",")
     scored, changes = os.path.join(work, "mixed-out.csv"), os.path.join(work, "mixed-changes.csv")
-    done = subprocess.run([scorer, "-o", scored, "--id", "id", "--visit", "visit", "--changes", changes, path],
+    done = subprocess.run([*scorer, "-o", scored, "--id", "id", "--visit", "visit", "--changes", changes, path],
                           capture_output=True)
     message = done.stderr.decode()
     if done.returncode != 2 or "--visit-order" not in message or '"2024-01-01"' not in message or '"3 мес"' not in message:
@@ -422,8 +425,9 @@ def check_spss(scorer, work):
     if made.returncode != 0:
         fail("pspp: " + made.stdout + made.stderr)
     path = os.path.join(work, "study.sav")
+    report = os.path.join(work, "spss-report.html")
     run(scorer, "-o", os.path.join(work, "scored.sav"), "--id", "id", "--visit", "visit", "--changes",
-        os.path.join(work, "changes.sav"), path)
+        os.path.join(work, "changes.sav"), "--report", report, "--language", "en", path)
     translate = os.path.join(work, "translate.sps")
     with open(translate, "w", encoding="utf-8") as f:
         f.write("GET FILE='changes.sav'.\nDISPLAY DICTIONARY.\nSAVE TRANSLATE /OUTFILE='changes.csv' /TYPE=CSV "
@@ -446,6 +450,8 @@ def check_spss(scorer, work):
     expected = expected_changes(rows, summaries, SCALES + SUMMARIES, 2, ".", {}, {}, True)
     check_changes("SPSS date variable, changes.sav read by PSPP", os.path.join(work, "changes.csv"), expected, ",",
                   SCALES + SUMMARIES)
+    t_scores = summaries_by_row(scorer, path, ["--norm-based"], [s + "_T" for s in SCALES], ".")
+    check_follow_up("SPSS date variable", report, rows, summaries, SCALES + SUMMARIES, {}, {}, "dates", t_scores)
 
 
 def check_record(scorer, work):
@@ -470,10 +476,16 @@ def check_record(scorer, work):
         for r in rows:
             w.writerow([r["id"], r["visit"], r["visit"]] + r["cells"] + [""] * 12 + ["1"])
     changes = os.path.join(work, "record-changes.csv")
-    run(scorer, "-o", os.devnull, "--id", "code", "--changes", changes, path)
+    report = os.path.join(work, "record-report.html")
+    run(scorer, "-o", os.devnull, "--id", "code", "--changes", changes, "--report", report, "--language", "ru", path)
     summaries = summaries_by_row(scorer, path, [], SUMMARIES, ",")
     expected = expected_changes(rows, summaries, SCALES + SUMMARIES, 2, ",", {}, {}, True)
     check_changes("record file", changes, expected, ";", SCALES + SUMMARIES)
+    # The same answers in a plain file: a record file's own score columns take no T-scores beside them.
+    plain = os.path.join(work, "record-answers.csv")
+    write_csv(plain, rows, ";")
+    t_scores = summaries_by_row(scorer, plain, ["--norm-based"], [s + "_T" for s in SCALES], ",")
+    check_follow_up("record file", report, rows, summaries, SCALES + SUMMARIES, {}, {}, "dates", t_scores)
 
 
 class SheetCells(html.parser.HTMLParser):
@@ -583,16 +595,18 @@ def check_sheet(scorer, work, shots):
             subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", pdf, png], check=True)
         print("sheet of %s, %d visits: %d figures as worked out, %d A4 page(s)" % (person, len(visits), compared, pages))
     sheet = os.path.join(work, "nobody.html")
-    done = subprocess.run([scorer, "-o", os.devnull, "--id", "id", "--visit", "visit", "--report", sheet, "--patient",
+    done = subprocess.run([*scorer, "-o", os.devnull, "--id", "id", "--visit", "visit", "--report", sheet, "--patient",
                            "П-404", path], capture_output=True)
     if done.returncode != 2 or "П-404" not in done.stderr.decode() or os.path.exists(sheet):
         fail("--patient of an id the file lacks: status %d, %r" % (done.returncode, done.stderr.decode()))
     print("--patient of an id the file lacks: status 2, nothing written")
 
 
-def main(scorer):
+def main(scorer, one):
     with tempfile.TemporaryDirectory() as work:
         check_csv(scorer, work, "dates", ";", [], {}, {})
+        if one:
+            return check_sheet(scorer, work, work)
         check_csv(scorer, work, "numbers", ",", ["--decimals", "1", "--mcid", "5", "--reliability", "PCS=0.9,mcs=0.85"],
                   {"*": 5}, {"PCS": 0.9, "MCS": 0.85}, decimals=1)
         check_csv(scorer, work, "labels", "\t",
@@ -605,4 +619,5 @@ def main(scorer):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    # --one: the dates study and the sheet alone (sf36-score.exe under Wine); the command may be several words.
+    main([a for a in sys.argv[1:] if a != "--one"], "--one" in sys.argv[1:])
