@@ -303,9 +303,10 @@ def paired_figures(pairs, threshold):
     return f
 
 
-def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, kind, t_scores):
+def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, kind, t_scores, by=None):
     """Every figure of the report's follow-up section against numpy and scipy: the counts, the thresholds, each
-    follow-up's paired figures of each measure, and the profile per visit of the paired respondents."""
+    follow-up's paired figures of each measure (with `by`, the column of each row's group, per group of the baseline
+    row too), and the profile per visit of the paired respondents."""
     report = read_report(path)
     order, ordered = ordered_visits(rows, summaries)
     thresholds = work_out_thresholds([ordered[p][0] for p in order], measures, mcid, reliability)
@@ -325,21 +326,27 @@ def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, k
         check("%s: r of %s" % (where, attrs["data-measure"]), attrs["data-r"], t["r"], 6)
     keys = sorted({follow_up_key(kind, k, v) for p in order for k, v in enumerate(ordered[p]) if k > 0})
     compared = 0
-    for f, key in enumerate(keys):
-        table = report.tables["follow-up-%d" % f]
+    groups = [None]
+    if by:
+        groups += list(dict.fromkeys(r[by] for r in rows))
+    tables = [(f, key, g, "follow-up-%d" % f + ("" if g is None else "-%d" % (g - 1)))
+              for f, key in enumerate(keys) for g in ([None] + list(range(1, len(groups))))]
+    for f, key, g, table_id in tables:
+        table = report.tables[table_id]
         names = table[0][0][1:]
         if names != measures:
             fail("%s: follow-up %d's measures %r" % (where, f, names))
         shown = {attrs["data-stat"]: cells[1:] for cells, attrs in table[1:]}
         if set(shown) != set(FOLLOW_UP_STATS):
             fail("%s: follow-up %d's rows %r" % (where, f, sorted(shown)))
+        people = [p for p in order if g is None or ordered[p][0]["row"][by] == groups[g]]
         for m, name in enumerate(measures):
-            pairs = [(ordered[p][0]["scores"][name], v["scores"][name]) for p in order
+            pairs = [(ordered[p][0]["scores"][name], v["scores"][name]) for p in people
                      for k, v in enumerate(ordered[p]) if k > 0 and follow_up_key(kind, k, v) == key
                      and ordered[p][0]["scores"][name] is not None and v["scores"][name] is not None]
             figures = paired_figures(pairs, thresholds[name])
             for stat, cells in shown.items():
-                label = "%s: follow-up %r, %s, %s" % (where, key, name, stat)
+                label = "%s: follow-up %r, group %r, %s, %s" % (where, key, g and groups[g], name, stat)
                 value = figures.get(stat, float("nan"))
                 if stat == "pairs":
                     if cells[m] != str(value):
@@ -360,12 +367,23 @@ def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, k
     lines = {"-1": [ordered[p][0] for p in paired]}
     for f, key in enumerate(keys):
         lines[str(f)] = [v for p in paired for k, v in enumerate(ordered[p]) if k > 0 and follow_up_key(kind, k, v) == key]
+    scales = [m for m in measures if m in SCALES or m.startswith("RAND_")]
     for visit, interviews in lines.items():
-        for m, name in enumerate(SCALES):
+        for m, name in enumerate(scales):
             values = [t_scores[v["n"]][name + "_T"] if t_scores else v["scores"][name] for v in interviews]
             values = [float(x) for x in values if x is not None]
             check("%s: profile at %s, %s" % (where, visit, name), profile[visit][m], np.mean(values))
             compared += 1
+    if by is None:
+        # The per-scale tables: each respondent's baseline once, and the mean of those.
+        table = report.tables["scales-0"]
+        shown = {attrs["data-stat"]: cells[1:] for cells, attrs in table[1:]}
+        for m, name in enumerate(table[0][0][1:]):
+            values = [float(ordered[p][0]["scores"][name]) for p in order if ordered[p][0]["scores"][name] is not None]
+            if shown["n"][m] != str(len(values)):
+                fail("%s: the scales' table counts %s of %s, baselines %d" % (where, shown["n"][m], name, len(values)))
+            check("%s: baselines' mean of %s" % (where, name), shown["mean"][m], np.mean(values))
+            compared += 2
     print("%s: report's follow-up section, %d figures as worked out" % (where, compared))
 
 
@@ -486,6 +504,31 @@ def check_record(scorer, work):
     write_csv(plain, rows, ";")
     t_scores = summaries_by_row(scorer, plain, ["--norm-based"], [s + "_T" for s in SCALES], ",")
     check_follow_up("record file", report, rows, summaries, SCALES + SUMMARIES, {}, {}, "dates", t_scores)
+
+
+RAND = ["RAND_PF", "RAND_RP", "RAND_RE", "RAND_EF", "RAND_EWB", "RAND_SF", "RAND_PAIN", "RAND_GH"]
+
+
+def check_rand_by(scorer, work):
+    """Under RAND-36 (its scales the program's own at 10 decimals, as PCS and MCS are), grouped with --by by a site
+    that a respondent's rows need not share: each pair in the group of its baseline row."""
+    rng = random.Random(19)
+    rows = make_study(23, "numbers", 250)
+    for r in rows:
+        r["site"] = rng.choice(["Клиника А", "Клиника Б", "Клиника В"])
+    path = os.path.join(work, "rand.csv")
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["id", "visit", "site"] + ["Q%d" % i for i in range(1, 37)])
+        for r in rows:
+            w.writerow([r["id"], r["visit"], r["site"]] + r["cells"])
+    reliability = {m: 0.8 + 0.01 * k for k, m in enumerate(RAND)}
+    given = ",".join("%s=%s" % (m, r) for m, r in reliability.items())
+    report = os.path.join(work, "rand-report.html")
+    run(scorer, "-o", os.devnull, "--method", "rand36", "--id", "id", "--visit", "visit", "--by", "site",
+        "--reliability", given, "--report", report, "--language", "en", path)
+    summaries = summaries_by_row(scorer, path, ["--method", "rand36"], RAND, ".")
+    check_follow_up("RAND-36 by site", report, rows, summaries, RAND, {}, reliability, "numbers", None, by="site")
 
 
 class SheetCells(html.parser.HTMLParser):
@@ -615,6 +658,7 @@ def main(scorer, one):
         check_refusals(scorer, work)
         check_spss(scorer, work)
         check_record(scorer, work)
+        check_rand_by(scorer, work)
         check_sheet(scorer, work, os.environ.get("SF36_SHOTS", work))
 
 
