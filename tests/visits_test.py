@@ -12,7 +12,7 @@ tested elsewhere, are the program's own at 10 decimals, subtracted here.
 The report's follow-up section (every figure, by numpy and scipy: paired
 t-test, t quantiles) and --patient's sheet (every figure, and its pages
 as Chromium prints them on A4) are worked out again the same way.
-Usage: visits_test.py [--one] SF36_SCORE_COMMAND..."""
+Usage: visits_test.py [--windows] SF36_SCORE_COMMAND..."""
 import csv
 import html.parser
 import datetime
@@ -33,6 +33,8 @@ from scipy import stats
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from report_test import ITEMS, LAST, SCALES, alpha, check, chromium, fail, read_report, recoded  # noqa: E402
 
+# Where -o sends scores not looked at: Windows' null device for sf36-score.exe.
+DISCARD = [os.devnull]
 RANGE = {"PF": (10, 30), "RP": (4, 8), "BP": (2, 12), "GH": (5, 25), "VT": (4, 24), "SF": (2, 10), "RE": (3, 6),
          "MH": (5, 30)}
 # Item 22 answered and item 21 not: the standard scoring's own recode.
@@ -394,7 +396,7 @@ def check_csv(scorer, work, kind, delimiter, options, mcid, reliability, decimal
     changes = os.path.join(work, kind + "-changes.csv")
     report = os.path.join(work, kind + "-report.html")
     language = "ru" if delimiter == ";" else "en"
-    run(scorer, "-o", os.devnull, "--id", "ID", "--visit", "visit", "--changes", changes, "--report", report,
+    run(scorer, "-o", DISCARD[0], "--id", "ID", "--visit", "visit", "--changes", changes, "--report", report,
         "--language", language, *options, path)
     mark = "," if delimiter == ";" else "."
     extra = [o for o in options if o == "--sf12"]
@@ -495,7 +497,7 @@ def check_record(scorer, work):
             w.writerow([r["id"], r["visit"], r["visit"]] + r["cells"] + [""] * 12 + ["1"])
     changes = os.path.join(work, "record-changes.csv")
     report = os.path.join(work, "record-report.html")
-    run(scorer, "-o", os.devnull, "--id", "code", "--changes", changes, "--report", report, "--language", "ru", path)
+    run(scorer, "-o", DISCARD[0], "--id", "code", "--changes", changes, "--report", report, "--language", "ru", path)
     summaries = summaries_by_row(scorer, path, [], SUMMARIES, ",")
     expected = expected_changes(rows, summaries, SCALES + SUMMARIES, 2, ",", {}, {}, True)
     check_changes("record file", changes, expected, ";", SCALES + SUMMARIES)
@@ -525,7 +527,7 @@ def check_rand_by(scorer, work):
     reliability = {m: 0.8 + 0.01 * k for k, m in enumerate(RAND)}
     given = ",".join("%s=%s" % (m, r) for m, r in reliability.items())
     report = os.path.join(work, "rand-report.html")
-    run(scorer, "-o", os.devnull, "--method", "rand36", "--id", "id", "--visit", "visit", "--by", "site",
+    run(scorer, "-o", DISCARD[0], "--method", "rand36", "--id", "id", "--visit", "visit", "--by", "site",
         "--reliability", given, "--report", report, "--language", "en", path)
     summaries = summaries_by_row(scorer, path, ["--method", "rand36"], RAND, ".")
     check_follow_up("RAND-36 by site", report, rows, summaries, RAND, {}, reliability, "numbers", None, by="site")
@@ -592,7 +594,7 @@ def check_sheet(scorer, work, shots):
     thresholds = work_out_thresholds([ordered[p][0] for p in order], measures, {}, {})
     for person, pages in (("П-8", 1), ("П-10", 2), ("1003", 1)):
         sheet = os.path.join(work, "sheet-%s.html" % person)
-        run(scorer, "-o", os.devnull, "--id", "id", "--visit", "visit", "--report", sheet, "--patient", person,
+        run(scorer, "-o", DISCARD[0], "--id", "id", "--visit", "visit", "--report", sheet, "--patient", person,
             "--language", "ru", path)
         parser = SheetCells()
         with open(sheet, encoding="utf-8") as f:
@@ -638,17 +640,19 @@ def check_sheet(scorer, work, shots):
             subprocess.run(["pdftoppm", "-png", "-r", "80", "-singlefile", pdf, png], check=True)
         print("sheet of %s, %d visits: %d figures as worked out, %d A4 page(s)" % (person, len(visits), compared, pages))
     sheet = os.path.join(work, "nobody.html")
-    done = subprocess.run([*scorer, "-o", os.devnull, "--id", "id", "--visit", "visit", "--report", sheet, "--patient",
+    done = subprocess.run([*scorer, "-o", DISCARD[0], "--id", "id", "--visit", "visit", "--report", sheet, "--patient",
                            "П-404", path], capture_output=True)
     if done.returncode != 2 or "П-404" not in done.stderr.decode() or os.path.exists(sheet):
         fail("--patient of an id the file lacks: status %d, %r" % (done.returncode, done.stderr.decode()))
     print("--patient of an id the file lacks: status 2, nothing written")
 
 
-def main(scorer, one):
+def main(scorer, windows):
+    if windows:
+        DISCARD[0] = "NUL"
     with tempfile.TemporaryDirectory() as work:
         check_csv(scorer, work, "dates", ";", [], {}, {})
-        if one:
+        if windows:
             return check_sheet(scorer, work, work)
         check_csv(scorer, work, "numbers", ",", ["--decimals", "1", "--mcid", "5", "--reliability", "PCS=0.9,mcs=0.85"],
                   {"*": 5}, {"PCS": 0.9, "MCS": 0.85}, decimals=1)
@@ -663,5 +667,5 @@ def main(scorer, one):
 
 
 if __name__ == "__main__":
-    # --one: the dates study and the sheet alone (sf36-score.exe under Wine); the command may be several words.
-    main([a for a in sys.argv[1:] if a != "--one"], "--one" in sys.argv[1:])
+    # --windows: sf36-score.exe under Wine, the dates study and the sheet alone; the command may be several words.
+    main([a for a in sys.argv[1:] if a != "--windows"], "--windows" in sys.argv[1:])
