@@ -17,10 +17,6 @@ std::string PValue(const std::optional<double>& p, TLanguage language) {
   return *p < 0.001 ? "&lt; " + Decimal(0.001, 3, language) : Decimal(*p, 3, language);
 }
 
-std::string Percent(std::int64_t part, std::int64_t whole, TLanguage language) {
-  return whole == 0 ? std::string("—") : Decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1, language);
-}
-
 struct TSection {
   const TVisitStudy& Visits;
   const TStudy& Study;
@@ -110,7 +106,7 @@ struct TSection {
                                                               std::string(judged[s]),
             [&, by, s](std::size_t m) {
               const auto& counts = by == 0 ? cells[m].ByMcid : cells[m].ByRci;
-              return Percent(counts[static_cast<std::size_t>(s)], counts[0] + counts[1] + counts[2], Language);
+              return PercentOf(counts[static_cast<std::size_t>(s)], counts[0] + counts[1] + counts[2], Language);
             });
     Out += "</tbody></table>\n";
   }

@@ -45,9 +45,7 @@ struct TWriter {
   std::string Out;
 
   std::string One(double value) const { return Decimal(value, 1, Language); }
-  std::string Percent(std::int64_t part, std::int64_t whole) const {
-    return whole == 0 ? "—" : One(100.0 * static_cast<double>(part) / static_cast<double>(whole));
-  }
+  std::string Percent(std::int64_t part, std::int64_t whole) const { return PercentOf(part, whole, Language); }
   std::string GroupTitle(const TGroupStats& group) const {
     const std::string name = GroupName(Study, group, Language);
     return Study.Grouped() ? std::string(W.Group) + ": " + name : name;

@@ -152,7 +152,7 @@ constexpr TWords English = {
     .SinceBaseline = "since baseline",
     .SincePrevious = "since the previous visit",
     .SheetLegend =
-        "Each cell: the score (T-score); Δ0 the change since baseline, Δ1 since the previous visit. ▲ improved, ▼ "
+        "Each cell: the score (its T-score under the standard scoring); Δ0 the change since baseline, Δ1 since the previous visit. ▲ improved, ▼ "
         "worsened, = within the MIC; R a reliable change (|RCI| ≥ 1.96), r not reliable.",
     .SheetProfileCaption = "T-scores per visit; the shaded band is the norm's 40-60.",
     .SheetProfileRandCaption = "Scale scores (0-100) per visit.",
@@ -303,7 +303,7 @@ constexpr TWords Russian = {
     .SinceBaseline = "от исходного",
     .SincePrevious = "от предыдущего визита",
     .SheetLegend =
-        "В ячейке: балл (T-балл); Δ0 — изменение от исходного, Δ1 — от предыдущего визита. ▲ улучшение, ▼ "
+        "В ячейке: балл (T-балл при стандартной оценке); Δ0 — изменение от исходного, Δ1 — от предыдущего визита. ▲ улучшение, ▼ "
         "ухудшение, = в пределах МЗИ; R — надёжное изменение (|ИНИ| ≥ 1,96), r — ненадёжное.",
     .SheetProfileCaption = "T-баллы по визитам; закрашенная полоса — норма 40-60.",
     .SheetProfileRandCaption = "Баллы шкал (0-100) по визитам.",
@@ -329,4 +329,8 @@ std::string Decimal(double value, int places, TLanguage language) {
     for (char& c : shown)
       if (c == '.') c = ',';
   return shown;
+}
+
+std::string PercentOf(std::int64_t part, std::int64_t whole, TLanguage language) {
+  return whole == 0 ? "—" : Decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1, language);
 }

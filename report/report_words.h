@@ -1,6 +1,7 @@
 #pragma once
 // The report's words in English and in Russian, and its figures written
 // with the language's decimal mark.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,3 +44,6 @@ std::string_view MeasureTitle(const TMeasure& measure, TLanguage language);
 
 // `value` to `places` decimals, with the language's decimal mark.
 std::string Decimal(double value, int places, TLanguage language);
+
+// part / whole in per cent to 1 decimal; "—" of none.
+std::string PercentOf(std::int64_t part, std::int64_t whole, TLanguage language);
