@@ -63,9 +63,10 @@ struct TSheet {
     const auto rci = ByReliableChange(measure, change);
     return "<br>Δ" + std::string(which == "baseline" ? "0" : "1") + " <span data-stat=\"change-" + std::string(which) +
            "\">" + Signed(change, Language) + "</span> <span data-stat=\"mcid-" + std::string(which) + "\" data-sign=\"" +
-           (mcid ? std::to_string(*mcid) : "") + "\">" + Mark(mcid) + "</span><span data-stat=\"rci-" +
-           std::string(which) + "\" data-sign=\"" + (rci ? std::to_string(*rci) : "") + "\">" +
-           (rci ? (*rci != 0 ? "R" : "r") : "") + "</span>";
+           (mcid ? std::to_string(*mcid) : "") + "\">" + Mark(mcid) + "</span>" +
+           (rci ? "<span data-stat=\"rci-" + std::string(which) + "\" data-sign=\"" + std::to_string(*rci) + "\">" +
+                      (*rci != 0 ? "R" : "r") + "</span>"
+                : "");
   }
 
   std::string Cell(std::size_t k, std::size_t m) const {

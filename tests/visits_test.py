@@ -309,6 +309,9 @@ def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, k
     """Every figure of the report's follow-up section against numpy and scipy: the counts, the thresholds, each
     follow-up's paired figures of each measure (with `by`, the column of each row's group, per group of the baseline
     row too), and the profile per visit of the paired respondents."""
+    done = subprocess.run(["tidy", "-errors", "-quiet", path], capture_output=True, text=True)
+    if done.returncode != 0:
+        fail("tidy on %s's report:\n%s" % (where, done.stdout + done.stderr))
     report = read_report(path)
     order, ordered = ordered_visits(rows, summaries)
     thresholds = work_out_thresholds([ordered[p][0] for p in order], measures, mcid, reliability)
@@ -624,11 +627,14 @@ def check_sheet(scorer, work, shots):
                         check("sheet %s: %s change since %s at visit %d" % (person, m, which, k + 1),
                               cell("change-" + which)[0].replace("+", ""), float(change))
                         mcid, rci, tie = judged(change, thresholds[m])
-                        if not tie and (cell("mcid-" + which)[1], cell("rci-" + which)[1]) != (mcid, rci):
+                        signs = (cell("mcid-" + which)[1], cell("rci-" + which)[1] or "")
+                        if not tie and signs != (mcid, rci):
                             fail("sheet %s: %s since %s at visit %d judged %r, worked out %r" % (
-                                person, m, which, k + 1, (cell("mcid-" + which)[1], cell("rci-" + which)[1]),
-                                (mcid, rci)))
+                                person, m, which, k + 1, signs, (mcid, rci)))
                         compared += 1
+        done = subprocess.run(["tidy", "-errors", "-quiet", sheet], capture_output=True, text=True)
+        if done.returncode != 0:
+            fail("tidy on the sheet of %s:\n%s" % (person, done.stdout + done.stderr))
         pdf = os.path.join(work, "sheet-%s.pdf" % person)
         chromium(work, "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + sheet)
         info = subprocess.run(["pdfinfo", "-f", "1", "-l", "99", pdf], capture_output=True, text=True).stdout
