@@ -331,6 +331,6 @@ std::string Decimal(double value, int places, TLanguage language) {
   return shown;
 }
 
-std::string PercentOf(std::int64_t part, std::int64_t whole, TLanguage language) {
-  return whole == 0 ? "—" : Decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1, language);
+std::string PercentOf(std::int64_t count, std::int64_t whole, TLanguage language) {
+  return whole == 0 ? "—" : Decimal(100.0 * static_cast<double>(count) / static_cast<double>(whole), 1, language);
 }

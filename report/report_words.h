@@ -45,5 +45,5 @@ std::string_view MeasureTitle(const TMeasure& measure, TLanguage language);
 // `value` to `places` decimals, with the language's decimal mark.
 std::string Decimal(double value, int places, TLanguage language);
 
-// part / whole in per cent to 1 decimal; "—" of none.
-std::string PercentOf(std::int64_t part, std::int64_t whole, TLanguage language);
+// count / whole in per cent to 1 decimal; "—" of none.
+std::string PercentOf(std::int64_t count, std::int64_t whole, TLanguage language);
