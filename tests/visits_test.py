@@ -313,6 +313,10 @@ def check_follow_up(where, path, rows, summaries, measures, mcid, reliability, k
     if done.returncode != 0:
         fail("tidy on %s's report:\n%s" % (where, done.stdout + done.stderr))
     report = read_report(path)
+    with open(path, encoding="utf-8") as f:
+        ordering = re.search(r'id="follow-up-ordering" data-ordering="(\d)"', f.read())
+    if not ordering or ordering.group(1) != {"dates": "1", "numbers": "2", "labels": "3"}[kind]:
+        fail("%s: the report's ordering %r, not by %s" % (where, ordering and ordering.group(1), kind))
     order, ordered = ordered_visits(rows, summaries)
     thresholds = work_out_thresholds([ordered[p][0] for p in order], measures, mcid, reliability)
     counts = {attrs["data-count"]: cells[1] for cells, attrs in report.tables["follow-up-counts"]}
