@@ -79,6 +79,8 @@ const char* const UsageParts[] = {
     Marked("  --reliability NAME=R,...\n"
            "                 r of the reliable change index, 0 < r < 1 (default: the\n"
            "                 scale's Cronbach's alpha at baseline)\n"),
+    Marked("  --patient ID   the report is one respondent's sheet for the medical record:\n"
+           "                 each visit's scores and change, judged by the thresholds\n"),
     Marked("  --all-problems every problem of a cell or line to standard error (by\n"
            "                 default the first 100, then how many more; all of them\n"
            "                 are in the problems column whatever is given)\n"),
@@ -227,6 +229,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (TakesValue("--visit", arguments, i, value)) {
       if (value.empty()) line.Error = Message("--visit takes the name of a column");
       else line.Visit = value;
+    } else if (TakesValue("--patient", arguments, i, value)) {
+      if (Trimmed(value).empty()) line.Error = Message("--patient takes a respondent's id");
+      else line.Patient = value;
     } else if (TakesValue("--changes", arguments, i, value)) {
       if (value.empty()) line.Error = Message("--changes takes a file name");
       else line.Changes = value;
@@ -254,14 +259,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!line.Error && line.Report.empty()) {
     const TReportColumns& c = line.Columns;
     const char* option = !c.By.empty() ? "--by" : !c.Where.empty() ? "--where" : !c.Describe.empty() ? "--describe"
-                                                                                                      : nullptr;
+                         : !line.Patient.empty() ? "--patient" : nullptr;
     if (option) line.Error = Message("%s goes with --report FILE", {option});
   }
+  // The pairing keeps every interview: a filter on rows would leave baselines out of it.
+  if (!line.Error && !line.Id.empty() && !line.Columns.Where.empty())
+    line.Error = Message("--where and --id cannot be given together: score the respondents chosen as a file of their own");
   if (!line.Error && line.Id.empty()) {
     const std::pair<bool, const char*> needsId[] = {
         {!line.Visit.empty(), "--visit"}, {!line.VisitOrder.empty(), "--visit-order"},
         {!line.Changes.empty(), "--changes"}, {line.Thresholds.McidAll || !line.Thresholds.Mcid.empty(), "--mcid"},
-        {!line.Thresholds.Reliability.empty(), "--reliability"}};
+        {!line.Thresholds.Reliability.empty(), "--reliability"}, {!line.Patient.empty(), "--patient"}};
     for (const auto& [given, name] : needsId)
       if (given && !line.Error) line.Error = Message("%s goes with --id COLUMN, the respondent's column", {name});
   }

@@ -28,6 +28,7 @@ struct TCommandLine {
   std::string Visit;         // --visit's column; empty for the file's order (or a record's started)
   std::vector<std::string> VisitOrder;  // --visit-order's labels, in order
   std::string Changes;       // --changes's file; empty for none
+  std::string Patient;       // --patient's id: the report is that respondent's sheet; empty for none
   TThresholdOptions Thresholds;
   bool Help = false;
   bool Version = false;

@@ -1,4 +1,5 @@
 // sf36-score: scores a file of SF-36 answers, CSV, SPSS or Stata.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,12 +68,17 @@ std::string CheckBeside(const TInput& input, const TCommandLine& line, const std
   return OpenOutputFile(file, path);
 }
 
+// A cell's bytes as UTF-8: a CSV file's are in its own encoding, ReadStat's are UTF-8.
+TReadable ReadableOf(const TInput& input) {
+  if (input.Kind == TInputKind::Csv) return Readable;
+  return [](std::string_view text) { return std::string(text); };
+}
+
 // The visits put in order and paired, and their changes written: false
 // where the run stops, told why.
 bool WriteChanges(TVisitStudy& visits, const TInput& input, const TCommandLine& line, const TDialect& dialect,
                   TOutputs& outputs, int& status) {
-  const std::string problem =
-      visits.Finish(input.Kind == TInputKind::Csv ? Readable : [](std::string_view text) { return std::string(text); });
+  const std::string problem = visits.Finish(ReadableOf(input));
   if (!problem.empty()) {
     status = Fail(problem);
     return false;
@@ -128,8 +134,11 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (stream == stdout && std::fflush(stdout) != 0) return outputs.Failed("", errno);
   if (visits && !WriteChanges(*visits, input, line, dialect, outputs, status)) return status;
   if (study) {
+    const std::string page = ReportPage(*study, visits.get(), ReadableOf(input), line, input.Name, SF36_VERSION);
+    if (page.empty())
+      return Fail(Tr("--patient %s: no respondent of that id in the column \"%s\"", {line.Patient, line.Id}));
     TOutputStream report(outputs.Report.Stream);
-    report.Write(ReportPage(*study, line, input.Name, SF36_VERSION));
+    report.Write(page);
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());
   }
   // All whole before any takes its name.

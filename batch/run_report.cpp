@@ -1,8 +1,12 @@
 #include "batch/run_report.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/system.h"
+#include "report/baseline_study.h"
+#include "report/follow_up_figures.h"
+#include "report/patient_sheet.h"
 #include "report/report_html.h"
 
 namespace {
@@ -29,7 +33,17 @@ TReportFeed RunReportFeed(TStudy* study, TVisitStudy* visits, const TCommandLine
   return {study, line.Columns, visits, line.Id, line.Visit};
 }
 
-std::string ReportPage(const TStudy& study, const TCommandLine& line, std::string_view inputName,
-                       std::string_view version) {
-  return ReportHtml(study, {std::string(inputName), Today(), std::string(version)}, RunLanguage(line));
+std::string ReportPage(const TStudy& study, const TVisitStudy* visits, const TReadable& readable,
+                       const TCommandLine& line, std::string_view inputName, std::string_view version) {
+  const TReportHeading heading{std::string(inputName), Today(), std::string(version)};
+  const TLanguage language = RunLanguage(line);
+  if (!visits) return ReportHtml(study, heading, language);
+  if (!line.Patient.empty()) {
+    const auto respondent = FindRespondent(*visits, line.Patient, readable);
+    return respondent ? PatientSheet(*visits, *respondent, heading, readable, language) : std::string();
+  }
+  const TStudy baselines = BaselineStudy(study, *visits);
+  const TFollowUpFigures figures = FollowUpFigures(*visits, std::max<std::size_t>(study.Groups().size(), 1));
+  const TFollowUpReport followUp{*visits, baselines, figures, readable};
+  return ReportHtml(study, heading, language, &followUp);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "batch/command_line.h"
+#include "report/follow_up_section.h"
 #include "report/report_feed.h"
 #include "report/study.h"
 
@@ -18,5 +19,7 @@ TLanguage RunLanguage(const TCommandLine& line);
 std::unique_ptr<TStudy> RunStudy(const TCommandLine& line, bool cases);
 TReportFeed RunReportFeed(TStudy* study, TVisitStudy* visits, const TCommandLine& line);
 
-std::string ReportPage(const TStudy& study, const TCommandLine& line, std::string_view inputName,
-                       std::string_view version);
+// The study's page, with the follow-up section where --id is given, or
+// --patient's sheet; empty where --patient names no respondent.
+std::string ReportPage(const TStudy& study, const TVisitStudy* visits, const TReadable& readable,
+                       const TCommandLine& line, std::string_view inputName, std::string_view version);

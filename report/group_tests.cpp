@@ -48,7 +48,7 @@ TGroupTest WelchTest(const std::vector<TTestedGroup>& groups) {
     test.T = true;
     test.Statistic = (g[0]->Mean() - g[1]->Mean()) / std::sqrt(a + b);
     test.First = (a + b) * (a + b) / (a * a / (n(g[0]) - 1) + b * b / (n(g[1]) - 1));
-    test.P = 2 * StudentTUpperTail(std::fabs(test.Statistic), test.First);
+    test.P = StudentTTwoSidedP(test.Statistic, test.First);
     return test;
   }
   const double k = static_cast<double>(g.size());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "report/follow_up_section.h"
 #include "report/group_words.h"
 #include "report/html_text.h"
 #include "report/student_t.h"
@@ -271,4 +272,106 @@ std::string GroupName(const TStudy& study, const TGroupStats& group, TLanguage l
   for (const std::string& part : group.Parts)
     name += (name.empty() ? "" : " × ") + (part.empty() ? std::string(w.EmptyGroup) : Escaped(part));
   return name;
+}
+
+std::string ChangeChart(const TVisitStudy& visits, const TFollowUpFigures& figures, std::size_t followUp,
+                        const std::string& title, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  const std::vector<TChangeMeasure>& measures = visits.Measures();
+  std::vector<TPairedFigures> shown;
+  double most = 1;
+  for (std::size_t m = 0; m < measures.size(); ++m) {
+    const TPairedFigures& f = shown.emplace_back(PairedFigures(figures.All[followUp][m]));
+    for (const auto& v : {f.MeanChange, f.CiLow, f.CiHigh, measures[m].Mcid})
+      if (v) most = std::max(most, std::fabs(*v));
+  }
+  const double step = most > 20 ? 10 : most > 8 ? 5 : most > 4 ? 2 : 1;
+  const double reach = std::ceil(most / step) * step;
+  const TAxis axis{-reach, reach};
+  const std::string id = "change-chart-" + std::to_string(followUp);
+  const std::string caption = title + ". " + std::string(w.ChangeCaption) + " " + std::string(w.FiguresIn) +
+                              " <a href=\"#follow-up-" + std::to_string(followUp) + "\">" + title + "</a>.";
+  std::string svg = Open(id, title + ": " + std::string(w.ChangeCaption)) + Grid(axis, step, language);
+  svg += Line(Left, axis.Y(0), Width - Right, axis.Y(0), "stroke=\"#000\"");
+  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(measures.size());
+  for (std::size_t m = 0; m < measures.size(); ++m) {
+    const double centre = Left + band * (static_cast<double>(m) + 0.5), half = band * 0.3;
+    svg += Text(centre, Height - Bottom + 16, std::string(measures[m].Measure->Name), "middle");
+    if (const auto& mcid = measures[m].Mcid)
+      for (double edge : {*mcid, -*mcid})
+        svg += Line(centre - half, axis.Y(edge), centre + half, axis.Y(edge),
+                    "stroke=\"#d62728\" stroke-dasharray=\"4 3\" stroke-width=\"1.5\"");
+    const TPairedFigures& f = shown[m];
+    if (!f.MeanChange) continue;
+    if (f.CiLow) svg += Line(centre, axis.Y(*f.CiLow), centre, axis.Y(*f.CiHigh), "stroke=\"#1f77b4\" stroke-width=\"2\"");
+    svg += "<circle cx=\"" + Coordinate(centre) + "\" cy=\"" + Coordinate(axis.Y(*f.MeanChange)) +
+           "\" r=\"4\" fill=\"#1f77b4\"/>";
+  }
+  return svg + Close(caption);
+}
+
+std::string VisitLinesChart(const std::string& id, const std::string& caption, const std::vector<std::string_view>& scales,
+                            const std::vector<TVisitLine>& lines, TNormMark norm, TLanguage language) {
+  TAxis axis{0, 100};
+  if (norm != TNormMark::None) {
+    double low = 40, high = 60;
+    for (const TVisitLine& line : lines)
+      for (const auto& v : line.Values)
+        if (v) {
+          low = std::min(low, *v);
+          high = std::max(high, *v);
+        }
+    axis = {std::floor(low / 10) * 10, std::ceil(high / 10) * 10};
+  }
+  std::string svg = Open(id, caption);
+  if (norm == TNormMark::Band)
+    svg += "<rect x=\"" + Coordinate(Left) + "\" y=\"" + Coordinate(axis.Y(60)) + "\" width=\"" +
+           Coordinate(Width - Left - Right) + "\" height=\"" + Coordinate(axis.Y(40) - axis.Y(60)) + "\" fill=\"#e8f1e4\"/>";
+  svg += Grid(axis, 10, language);
+  if (norm == TNormMark::Line) svg += Line(Left, axis.Y(50), Width - Right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
+  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales.size());
+  const auto x = [&](std::size_t m) { return Left + band * (static_cast<double>(m) + 0.5); };
+  for (std::size_t m = 0; m < scales.size(); ++m) svg += Text(x(m), Height - Bottom + 16, std::string(scales[m]), "middle");
+  std::string legend;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string colour = Colours[k % Colours.size()];
+    std::string points;
+    for (std::size_t m = 0; m < scales.size(); ++m) {
+      const auto& v = lines[k].Values[m];
+      if (!v) continue;
+      points += Coordinate(x(m)) + "," + Coordinate(axis.Y(*v)) + " ";
+      svg += "<circle cx=\"" + Coordinate(x(m)) + "\" cy=\"" + Coordinate(axis.Y(*v)) + "\" r=\"3\" fill=\"" + colour + "\"/>";
+    }
+    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"/>";
+    legend += " <span style=\"color:" + colour + "\">&#9632;</span> " + lines[k].Name;
+  }
+  return svg + Close(caption + legend);
+}
+
+std::string VisitProfileChart(const TVisitStudy& visits, const TFollowUpFigures& figures,
+                              const std::function<std::string(std::string_view)>& readable, TLanguage language) {
+  const TWords& w = WordsOf(language);
+  const bool norm = visits.Options().Method == TMethod::Sf36;
+  std::vector<std::string_view> scales;
+  for (std::size_t m : figures.ProfileMeasures) scales.push_back(visits.Measures()[m].Measure->Name);
+  const auto means = [](const TProfile& profile) {
+    std::vector<std::optional<double>> values;
+    for (const TMoments& v : profile) values.push_back(v.Count() ? std::optional<double>(v.Mean()) : std::nullopt);
+    return values;
+  };
+  std::vector<TVisitLine> lines{{std::string(w.Baseline), means(figures.Baselines)}};
+  for (std::size_t f = 0; f < figures.FollowUps.size(); ++f)
+    lines.push_back({FollowUpTitle(visits.FollowUpGroups()[f], readable, language), means(figures.FollowUps[f])});
+  const std::string caption(norm ? w.VisitProfileCaption : w.VisitProfileRandCaption);
+  std::string table = "<table id=\"visit-profile-table\"><caption>" + caption + "</caption><thead><tr><th scope=\"col\">" +
+                      std::string(w.VisitValue) + "</th>";
+  for (std::string_view name : scales) table += "<th scope=\"col\">" + std::string(name) + "</th>";
+  table += "</tr></thead><tbody>\n";
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    table += "<tr data-visit=\"" + std::to_string(static_cast<int>(k) - 1) + "\"><th scope=\"row\">" + lines[k].Name + "</th>";
+    for (const auto& v : lines[k].Values) table += "<td>" + (v ? Decimal(*v, 1, language) : std::string("—")) + "</td>";
+    table += "</tr>\n";
+  }
+  table += "</tbody></table>\n";
+  return VisitLinesChart("visit-profile", caption, scales, lines, norm ? TNormMark::Line : TNormMark::None, language) + table;
 }

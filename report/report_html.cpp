@@ -61,6 +61,7 @@ struct TWriter {
   const TStudy& Study;
   const TReportHeading& Heading;
   TLanguage Language;
+  const TFollowUpReport* FollowUp;
   const TWords& W;
   const TGroupWords& G;
   std::string Out;
@@ -213,13 +214,15 @@ struct TWriter {
 
   void ScalesSection() {
     Out += "<section id=\"scales\"><h2>" + std::string(W.Scales) + "</h2>\n";
-    if (!Study.Grouped()) Out += ScalesLegend(Study, Language);
-    const auto scales = static_cast<std::size_t>(Study.Scales());
-    for (std::size_t g = 0; g < Study.Groups().size(); ++g) MeasureTable(Study.Groups()[g], g, 0, scales, true);
-    if (Study.Measures().size() > scales) {
+    if (FollowUp) Out += "<p id=\"baseline-only\">" + std::string(W.BaselineOnly) + "</p>\n";
+    const TStudy& study = FollowUp ? FollowUp->Baselines : Study;
+    if (!study.Grouped()) Out += ScalesLegend(study, Language);
+    const auto scales = static_cast<std::size_t>(study.Scales());
+    for (std::size_t g = 0; g < study.Groups().size(); ++g) MeasureTable(study.Groups()[g], g, 0, scales, true);
+    if (study.Measures().size() > scales) {
       Out += "<h3>" + std::string(W.Summaries) + "</h3>\n";
-      for (std::size_t g = 0; g < Study.Groups().size(); ++g)
-        MeasureTable(Study.Groups()[g], g, scales, Study.Measures().size(), false);
+      for (std::size_t g = 0; g < study.Groups().size(); ++g)
+        MeasureTable(study.Groups()[g], g, scales, study.Measures().size(), false);
     }
     Out += "</section>\n";
   }
@@ -265,8 +268,9 @@ struct TWriter {
 
 }  // namespace
 
-std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLanguage language) {
-  TWriter w{study, heading, language, WordsOf(language), GroupWordsOf(language), {}};
+std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLanguage language,
+                       const TFollowUpReport* followUp) {
+  TWriter w{study, heading, language, followUp, WordsOf(language), GroupWordsOf(language), {}};
   w.Out = "<!DOCTYPE html>\n<html lang=\"" + std::string(w.W.Lang) + "\">\n<head>\n<meta charset=\"utf-8\">\n" +
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" + std::string(w.W.Title) +
           ": " + Escaped(heading.InputName) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n<h1>" +
@@ -274,6 +278,7 @@ std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLang
   w.StudySection();
   w.MethodSection();
   if (study.Grouped()) w.ComparedSection();
+  if (followUp) w.Out += FollowUpSection(followUp->Visits, study, followUp->Figures, followUp->Readable, language);
   w.ScalesSection();
   w.ItemsSection();
   w.ChartsSection();

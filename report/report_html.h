@@ -3,6 +3,8 @@
 // inside it, no script, nothing from the network.
 #include <string>
 
+#include "report/follow_up_figures.h"
+#include "report/follow_up_section.h"
 #include "report/report_words.h"
 #include "report/study.h"
 
@@ -12,4 +14,14 @@ struct TReportHeading {
   std::string Version;  // sf36-score's
 };
 
-std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLanguage language);
+// With --id: the pairing, the study of the baselines alone for the
+// per-scale tables, and the follow-up section's figures.
+struct TFollowUpReport {
+  const TVisitStudy& Visits;
+  const TStudy& Baselines;
+  const TFollowUpFigures& Figures;
+  TReadable Readable;
+};
+
+std::string ReportHtml(const TStudy& study, const TReportHeading& heading, TLanguage language,
+                       const TFollowUpReport* followUp = nullptr);

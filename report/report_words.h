@@ -23,6 +23,17 @@ struct TWords {
   std::string_view ProfileCaption, ProfileRandCaption, BoxCaption, MissingCaption, FiguresIn, Norm;
   std::string_view MethodStandard, MethodRand, MethodSf12, MethodNormBased, MethodDecimals, MethodStatistics,
       MethodHeaderLine, MethodBy;
+  // The follow-up section.
+  std::string_view FollowUp, OrderingFile, OrderingDates, OrderingNumbers, OrderingLabels, MixedDates;
+  std::string_view IdRespondents, WithInterviews, WithoutId, WithoutVisit, SameVisit, BaselineOnly;
+  std::string_view AtVisit, AtInterview, Baseline, Pairs, BaselineMean, BaselineSd, FollowUpMean, FollowUpSd,
+      MeanChange, ChangeSd, PValue, EffectSize, Srm, ByMcid, ByRci, Improved, Within, Worsened;
+  std::string_view Thresholds, Mcid, McidHalfSd, McidGiven, Reliability, ReliabilityAlpha, ReliabilityGiven,
+      NoRSummary, NoROneItem, NoRAlphaOutside, NoRNoSpread, Definitions;
+  std::string_view ChangeCaption, VisitProfileCaption, VisitProfileRandCaption;
+  // One patient's sheet.
+  std::string_view SheetTitle, Patient, VisitNumber, VisitValue, Days, Score, TScore, SinceBaseline, SincePrevious,
+      SheetLegend, SheetProfileCaption, SheetProfileRandCaption, Continued;
 };
 
 const TWords& WordsOf(TLanguage language);
@@ -34,3 +45,4 @@ std::string_view MeasureTitle(const TMeasure& measure, TLanguage language);
 std::string Decimal(double value, int places, TLanguage language);
 // `part` as a percentage of `whole` to one decimal; a dash of none.
 std::string Percentage(std::int64_t part, std::int64_t whole, TLanguage language);
+

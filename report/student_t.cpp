@@ -24,3 +24,5 @@ std::optional<TInterval> MeanInterval(std::int64_t count, double mean, std::opti
       StudentTQuantile(0.025, static_cast<double>(count - 1)) * *sd / std::sqrt(static_cast<double>(count));
   return TInterval{mean - half, mean + half};
 }
+
+double StudentTTwoSidedP(double t, double degrees) { return 2 * StudentTUpperTail(std::fabs(t), degrees); }

@@ -18,3 +18,6 @@ struct TInterval {
 // with count - 1 degrees of freedom; none without a standard deviation
 // (fewer than two values).
 std::optional<TInterval> MeanInterval(std::int64_t count, double mean, std::optional<double> sd);
+
+// P(|T| >= |t|) with `degrees` degrees of freedom: a two-sided t-test's p.
+double StudentTTwoSidedP(double t, double degrees);

@@ -757,6 +757,12 @@ TEST(Sf36Score, VisitOptionsThatCannotBeUsedAreRefusedFirst) {
        "--changes " + scored.string() + " is -o's file too: give each its own"},
       {"changes onto the report", "--id id --report " + report.string() + " --changes " + report.string(),
        "--changes " + report.string() + " is --report's file too: give each its own"},
+      {"--patient without --report", "--id id --patient 1" + out, "--patient goes with --report FILE"},
+      {"--patient without --id", "--report " + report.string() + " --patient 1", "--patient goes with --id COLUMN"},
+      {"an empty --patient", "--id id --report " + report.string() + " --patient \" \"" + out,
+       "--patient takes a respondent's id"},
+      {"--patient of an id the file lacks", "--id id --report " + report.string() + " --patient nobody" + out,
+       "--patient nobody: no respondent of that id in the column \"id\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -48,5 +48,5 @@ std::string report_page(Rcpp::CharacterVector arguments, std::string csv, std::s
   if (!in.File || !out.File || !err.File) Rcpp::stop("cannot open the temporary files the report is made through, beside " + csv);
   TOutputStream scores(out.File);
   if (ScoreCsv(in.File, input, scores, err.File, line.Score, RunReportFeed(study.get(), nullptr, line)) == Unreadable) Rcpp::stop(Told(err.File));
-  return ReportPage(*study, line, input, version);
+  return ReportPage(*study, nullptr, [](std::string_view text) { return std::string(text); }, line, input, version);
 }
