@@ -28,11 +28,12 @@ struct TInterview {
   TResponses Answers;
   std::uint32_t Respondent;
   std::int32_t Day;        // of a date visit
-  double Key;              // the reading's: an instant or a number
-  std::uint64_t VisitAt;   // its visit cell's text, in the study's visit texts
-  std::uint32_t VisitSize;
+  // Its visit cell's text, numbered among the study's texts: a study has
+  // few distinct visit values, each kept once.
+  std::uint32_t Visit;
   std::uint8_t Group;      // --by's group, in the report's order
   std::uint8_t Reading;    // ReadsAsDate | ReadsAsNumber, or neither
+  double Key;              // the reading's: an instant or a number
   std::int64_t Line;       // its line, or case, in the input
 };
 inline constexpr std::uint8_t ReadsAsDate = 1, ReadsAsNumber = 2;
@@ -144,6 +145,9 @@ class TVisitStudy {
   void OrderVisits();
   void Pair();
   void WorkOutThresholds();
+  // `recoded`: with the items as they entered each scale, for alpha.
+  TRecordFigures Figures(std::uint32_t interview, bool recoded) const;
+  void ScoresInto(const TRecordFigures& figures, std::vector<std::optional<TChangeValue>>& scores) const;
   // A label's place in --visit-order, or -1.
   int LabelRank(std::string_view label, const std::function<std::string(std::string_view)>& readable) const;
 
@@ -159,7 +163,7 @@ class TVisitStudy {
 
   TIdIndex ids_;
   TChunked<TInterview> interviews_;
-  TTexts visitTexts_;
+  TIdIndex visitTexts_;
   std::vector<std::uint32_t> order_, starts_;
   std::vector<TVisitPair> pairs_;
   std::vector<TFollowUpGroup> groups_;
