@@ -86,7 +86,7 @@ void TVisitStudy::Add(std::int64_t line, std::string_view id, std::string_view v
   const TVisitReading reading = read ? *read : ReadVisit(visit);
   const std::uint8_t reads = (reading.Date ? ReadsAsDate : 0) | (reading.Number ? ReadsAsNumber : 0);
   if (visitGiven_) readsAll_ &= reads;
-  interviews_.push_back({answers, respondent, reading.Day, visitTexts_.Add(visit), group, reads, reading.Key, line});
+  interviews_.push_back({reading.Key, line, Packed(answers), group, reads, respondent, reading.Day, visitTexts_.Add(visit)});
 }
 
 std::string_view TVisitStudy::VisitText(std::uint32_t interview) const {
@@ -212,7 +212,7 @@ void TVisitStudy::Pair() {
 TRecordFigures TVisitStudy::Figures(std::uint32_t interview, bool recoded) const {
   TScoreOptions exact = options_;
   exact.Decimals = MaxDecimals;
-  return RecordFigures(interviews_[interview].Answers, exact, recoded);
+  return RecordFigures(Answers(interview), exact, recoded);
 }
 
 TRecordFigures TVisitStudy::Figures(std::uint32_t interview) const { return Figures(interview, true); }
@@ -259,7 +259,7 @@ void TVisitStudy::WorkOutThresholds() {
   for (std::uint32_t r = 0; r < ids_.size(); ++r) {
     if (Visits(r).empty()) continue;
     const TRecordFigures figures = Figures(Visits(r)[0]);
-    AddToAlphas(alphas, options_.Method, interviews_[Visits(r)[0]].Answers, figures.Recoded);
+    AddToAlphas(alphas, options_.Method, Answers(Visits(r)[0]), figures.Recoded);
     const std::vector<std::optional<TChangeValue>> scores = Scores(figures);
     for (std::size_t k = 0; k < measures_.size(); ++k) {
       if (!scores[k]) continue;

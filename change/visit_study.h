@@ -15,6 +15,7 @@
 #include "change/change_value.h"
 #include "change/chunked.h"
 #include "change/id_index.h"
+#include "change/packed_answers.h"
 #include "change/visit_reading.h"
 #include "scoring/measures.h"
 #include "scoring/record_figures.h"
@@ -24,18 +25,20 @@
 // How a respondent's interviews are put in order.
 enum class TVisitOrdering { File, Dates, Numbers, Labels };
 
+// 48 bytes: the fields in an order that leaves no padding.
 struct TInterview {
-  TResponses Answers;
+  double Key;              // the reading's: an instant or a number
+  std::int64_t Line;       // its line, or case, in the input
+  TPackedAnswers Answers;
+  std::uint8_t Group;      // --by's group, in the report's order
+  std::uint8_t Reading;    // ReadsAsDate | ReadsAsNumber, or neither
   std::uint32_t Respondent;
   std::int32_t Day;        // of a date visit
   // Its visit cell's text, numbered among the study's texts: a study has
   // few distinct visit values, each kept once.
   std::uint32_t Visit;
-  std::uint8_t Group;      // --by's group, in the report's order
-  std::uint8_t Reading;    // ReadsAsDate | ReadsAsNumber, or neither
-  double Key;              // the reading's: an instant or a number
-  std::int64_t Line;       // its line, or case, in the input
 };
+static_assert(sizeof(TInterview) == 48);
 inline constexpr std::uint8_t ReadsAsDate = 1, ReadsAsNumber = 2;
 
 // A follow-up interview with its respondent's baseline; in the order of the
@@ -121,6 +124,7 @@ class TVisitStudy {
     return {order_.data() + starts_[respondent], order_.data() + starts_[respondent + 1]};
   }
   const TInterview& Interview(std::uint32_t interview) const { return interviews_[interview]; }
+  TResponses Answers(std::uint32_t interview) const { return Unpacked(interviews_[interview].Answers); }
   std::string_view VisitText(std::uint32_t interview) const;
   // Days from the first to the second, where the ordering is by dates.
   std::optional<std::int32_t> DaysBetween(std::uint32_t earlier, std::uint32_t later) const;
