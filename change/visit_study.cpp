@@ -86,7 +86,8 @@ void TVisitStudy::Add(std::int64_t line, std::string_view id, std::string_view v
   const TVisitReading reading = read ? *read : ReadVisit(visit);
   const std::uint8_t reads = (reading.Date ? ReadsAsDate : 0) | (reading.Number ? ReadsAsNumber : 0);
   if (visitGiven_) readsAll_ &= reads;
-  interviews_.push_back({reading.Key, line, Packed(answers), group, reads, respondent, reading.Day, visitTexts_.Add(visit)});
+  interviews_.push_back(
+      {reading.Key, line, Packed(answers), group, reads, respondent, reading.Day, visitTexts_.Add(visit)});
 }
 
 std::string_view TVisitStudy::VisitText(std::uint32_t interview) const {
