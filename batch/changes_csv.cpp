@@ -1,7 +1,5 @@
 #include "batch/changes_csv.h"
 
-#include <string>
-
 #include "csv/csv_line.h"
 #include "scoring/rounding.h"
 
@@ -19,9 +17,10 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
       line.Add(suffix);
     }
   line.Add(dialect.LineEnd);
-  const auto judgement = [&](std::optional<int> sign) {
-    line.Add(delimiter);
-    if (sign) line.Add(std::to_string(*sign));
+  // Whole numbers by the decimals' own writer: no string made for each.
+  const auto whole = [&](std::optional<int> value) {
+    if (value) AppendDecimal(line, delimiter, *value, 0, dialect.Point);
+    else line.Add(delimiter);
   };
   visits.ForEachPair([&](const TVisitPair& pair, const TVisitStudy::TScoresOf& baseline,
                          const TVisitStudy::TScoresOf& followUp) {
@@ -31,8 +30,7 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
     AppendField(line, visits.VisitText(pair.Baseline), delimiter);
     line.Add(delimiter);
     AppendField(line, visits.VisitText(pair.FollowUp), delimiter);
-    line.Add(delimiter);
-    if (const auto days = visits.DaysBetween(pair.Baseline, pair.FollowUp)) line.Add(std::to_string(*days));
+    whole(visits.DaysBetween(pair.Baseline, pair.FollowUp));
     for (std::size_t k = 0; k < measures.size(); ++k) {
       for (const auto& score : {baseline[k], followUp[k]}) {
         if (score) AppendDecimal(line, delimiter, ScaledChange(*score, decimals), decimals, dialect.Point);
@@ -44,11 +42,11 @@ void WriteChangesCsv(const TVisitStudy& visits, const TDialect& dialect, TOutput
       }
       const TChangeValue change = Difference(*followUp[k], *baseline[k]);
       AppendDecimal(line, delimiter, ScaledChange(change, decimals), decimals, dialect.Point);
-      judgement(ByMcid(measures[k], change.Value()));
-      judgement(ByReliableChange(measures[k], change.Value()));
+      whole(ByMcid(measures[k], change.Value()));
+      whole(ByReliableChange(measures[k], change.Value()));
     }
     line.Add(dialect.LineEnd);
-    if (line.Size() >= 1 << 16) {
+    if (line.Size() >= 1 << 20) {
       out.Write(line.View());
       line.Clear();
     }

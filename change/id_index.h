@@ -1,7 +1,7 @@
 #pragma once
-// The respondents' ids, each once, numbered in the order they first come:
-// an open-addressed table of numbers over the ids' texts, so that 400,000
-// ids take a few allocations rather than one each.
+// Texts each once (the respondents' ids, the visit values), numbered in the
+// order they first come: an open-addressed table of numbers over the
+// texts, so that 400,000 ids take a few allocations rather than one each.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -87,13 +87,12 @@ void TVisitStudy::Add(std::int64_t line, std::string_view id, std::string_view v
   const TVisitReading reading = read ? *read : ReadVisit(visit);
   const std::uint8_t reads = (reading.Date ? ReadsAsDate : 0) | (reading.Number ? ReadsAsNumber : 0);
   if (visitGiven_) readsAll_ &= reads;
-  interviews_.push_back({answers, respondent, reading.Day, reading.Key, visitTexts_.Add(visit),
-                         static_cast<std::uint32_t>(visit.size()), group, reads, line});
+  interviews_.push_back(
+      {reading.Key, line, Packed(answers), group, reads, respondent, reading.Day, visitTexts_.Add(visit)});
 }
 
 std::string_view TVisitStudy::VisitText(std::uint32_t interview) const {
-  const TInterview& i = interviews_[interview];
-  return visitTexts_.View(i.VisitAt, i.VisitSize);
+  return visitTexts_.Id(interviews_[interview].Visit);
 }
 
 std::optional<std::int32_t> TVisitStudy::DaysBetween(std::uint32_t earlier, std::uint32_t later) const {
@@ -161,7 +160,14 @@ void TVisitStudy::OrderVisits() {
   std::uint32_t kept = 0;
   for (std::size_t r = 0; r < respondents; ++r) {
     const auto first = order_.begin() + starts_[r], last = order_.begin() + starts_[r + 1];
-    std::stable_sort(first, last, [&](std::uint32_t a, std::uint32_t b) { return interviews_[a].Key < interviews_[b].Key; });
+    const auto earlier = [&](std::uint32_t a, std::uint32_t b) { return interviews_[a].Key < interviews_[b].Key; };
+    // A handful each, most often: sorted in place, stable, without the
+    // buffer stable_sort takes on every call.
+    if (last - first > 32)
+      std::stable_sort(first, last, earlier);
+    else
+      for (auto at = first; at != last; ++at)
+        for (auto to = at; to != first && earlier(*to, *(to - 1)); --to) std::iter_swap(to, to - 1);
     starts_[r] = kept;
     for (auto at = first; at != last; ++at) {
       if (at + 1 != last && interviews_[*(at + 1)].Key == interviews_[*at].Key) {
@@ -205,14 +211,16 @@ void TVisitStudy::Pair() {
   }
 }
 
-TRecordFigures TVisitStudy::Figures(std::uint32_t interview) const {
+TRecordFigures TVisitStudy::Figures(std::uint32_t interview, bool recoded) const {
   TScoreOptions exact = options_;
   exact.Decimals = MaxDecimals;
-  return RecordFigures(interviews_[interview].Answers, exact, true);
+  return RecordFigures(Answers(interview), exact, recoded);
 }
 
-std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(const TRecordFigures& figures) const {
-  std::vector<std::optional<TChangeValue>> scores(measures_.size());
+TRecordFigures TVisitStudy::Figures(std::uint32_t interview) const { return Figures(interview, true); }
+
+void TVisitStudy::ScoresInto(const TRecordFigures& figures, TScoresOf& scores) const {
+  scores.assign(measures_.size(), std::nullopt);
   for (std::size_t k = 0; k < measures_.size(); ++k) {
     const TMeasure& measure = *measures_[k].Measure;
     if (measure.ReportAs == TReportAs::Scale) {
@@ -221,21 +229,24 @@ std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(const TRecordFigure
       scores[k] = SummaryChangeValue(*scaled);
     }
   }
-  return scores;
 }
 
-std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(std::uint32_t interview) const {
-  return Scores(Figures(interview));
+std::vector<std::optional<TChangeValue>> TVisitStudy::Scores(const TRecordFigures& figures) const {
+  TScoresOf scores;
+  ScoresInto(figures, scores);
+  return scores;
 }
 
 void TVisitStudy::ForEachPair(
     const std::function<void(const TVisitPair&, const TScoresOf& baseline, const TScoresOf& followUp)>& each) const {
-  std::uint32_t scored = 0;
-  TScoresOf baseline;
+  // Each respondent's baseline worked out once for all its follow-ups, into
+  // the same two lists all along.
+  TScoresOf baseline, followUp;
   for (std::size_t k = 0; k < pairs_.size(); ++k) {
     const TVisitPair& pair = pairs_[k];
-    if (k == 0 || pair.Baseline != scored) baseline = Scores(scored = pair.Baseline);
-    each(pair, baseline, Scores(pair.FollowUp));
+    if (k == 0 || pair.Baseline != pairs_[k - 1].Baseline) ScoresInto(Figures(pair.Baseline, false), baseline);
+    ScoresInto(Figures(pair.FollowUp, false), followUp);
+    each(pair, baseline, followUp);
   }
 }
 
@@ -246,7 +257,7 @@ void TVisitStudy::WorkOutThresholds() {
   for (std::uint32_t r = 0; r < ids_.size(); ++r) {
     if (Visits(r).empty()) continue;
     const TRecordFigures figures = Figures(Visits(r)[0]);
-    AddToAlphas(alphas, options_.Method, interviews_[Visits(r)[0]].Answers, figures.Recoded);
+    AddToAlphas(alphas, options_.Method, Answers(Visits(r)[0]), figures.Recoded);
     const std::vector<std::optional<TChangeValue>> scores = Scores(figures);
     for (std::size_t k = 0; k < measures_.size(); ++k) {
       if (!scores[k]) continue;

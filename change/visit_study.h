@@ -15,6 +15,7 @@
 #include "change/change_value.h"
 #include "change/chunked.h"
 #include "change/id_index.h"
+#include "change/packed_answers.h"
 #include "change/visit_reading.h"
 #include "scoring/measures.h"
 #include "scoring/record_figures.h"
@@ -25,17 +26,20 @@
 // How a respondent's interviews are put in order.
 enum class TVisitOrdering { File, Dates, Numbers, Labels };
 
+// 48 bytes: the fields in an order that leaves no padding.
 struct TInterview {
-  TResponses Answers;
-  std::uint32_t Respondent;
-  std::int32_t Day;        // of a date visit
   double Key;              // the reading's: an instant or a number
-  std::uint64_t VisitAt;   // its visit cell's text, in the study's visit texts
-  std::uint32_t VisitSize;
+  std::int64_t Line;       // its line, or case, in the input
+  TPackedAnswers Answers;
   std::uint8_t Group;      // --by's group, in the report's order
   std::uint8_t Reading;    // ReadsAsDate | ReadsAsNumber, or neither
-  std::int64_t Line;       // its line, or case, in the input
+  std::uint32_t Respondent;
+  std::int32_t Day;        // of a date visit
+  // Its visit cell's text, numbered among the study's texts: a study has
+  // few distinct visit values, each kept once.
+  std::uint32_t Visit;
 };
+static_assert(sizeof(TInterview) == 48);
 inline constexpr std::uint8_t ReadsAsDate = 1, ReadsAsNumber = 2;
 
 // A follow-up interview with its respondent's baseline; in the order of the
@@ -121,6 +125,7 @@ class TVisitStudy {
     return {order_.data() + starts_[respondent], order_.data() + starts_[respondent + 1]};
   }
   const TInterview& Interview(std::uint32_t interview) const { return interviews_[interview]; }
+  TResponses Answers(std::uint32_t interview) const { return Unpacked(interviews_[interview].Answers); }
   std::string_view VisitText(std::uint32_t interview) const;
   // Days from the first to the second, where the ordering is by dates.
   std::optional<std::int32_t> DaysBetween(std::uint32_t earlier, std::uint32_t later) const;
@@ -129,9 +134,8 @@ class TVisitStudy {
   const std::vector<TFollowUpGroup>& FollowUpGroups() const { return groups_; }
   const std::vector<TChangeMeasure>& Measures() const { return measures_; }
 
-  // The interview's score of each of Measures(), worked out from its answers.
-  std::vector<std::optional<TChangeValue>> Scores(std::uint32_t interview) const;
-  // The same from figures worked out already, at 10 decimals and for a report.
+  // The score of each of Measures() from an interview's figures, worked out
+  // at 10 decimals and for a report.
   std::vector<std::optional<TChangeValue>> Scores(const TRecordFigures& figures) const;
   TRecordFigures Figures(std::uint32_t interview) const;
   // Each pair in order with the scores of its baseline and follow-up, each
@@ -145,6 +149,9 @@ class TVisitStudy {
   void OrderVisits();
   void Pair();
   void WorkOutThresholds();
+  // `recoded`: with the items as they entered each scale, for alpha.
+  TRecordFigures Figures(std::uint32_t interview, bool recoded) const;
+  void ScoresInto(const TRecordFigures& figures, std::vector<std::optional<TChangeValue>>& scores) const;
   // A label's place in --visit-order, or -1.
   int LabelRank(std::string_view label, const std::function<std::string(std::string_view)>& readable) const;
 
@@ -160,7 +167,7 @@ class TVisitStudy {
 
   TIdIndex ids_;
   TChunked<TInterview> interviews_;
-  TTexts visitTexts_;
+  TIdIndex visitTexts_;
   std::vector<std::uint32_t> order_, starts_;
   std::vector<TVisitPair> pairs_;
   std::vector<TFollowUpGroup> groups_;

@@ -100,3 +100,22 @@ TEST(VisitStudy, DatesAmongTextAreLabels) {
   EXPECT_EQ(file.Ordering(), TVisitOrdering::File);
   EXPECT_EQ(file.Pairs().size(), 1U);
 }
+
+// The interviews keep their answers two to a byte: every code an item's cell
+// can hold (0 for none, up to 15) comes back where it was, beside its neighbours'.
+TEST(VisitStudy, AnswersComeBackAsGiven) {
+  TVisitStudy study({}, false, {}, {});
+  std::vector<TResponses> given;
+  for (int shift = 0; shift < 16; ++shift) {
+    TResponses answers{};
+    for (int item = 1; item <= ItemCount; ++item) ItemCode(answers, item) = static_cast<Code>((item * 7 + shift) % 16);
+    given.push_back(answers);
+    study.Add(shift + 2, "x", "", answers);
+  }
+  ASSERT_EQ(study.Finish(Same), "");
+  for (std::uint32_t k = 0; k < given.size(); ++k) {
+    const TResponses kept = study.Answers(k);
+    for (int item = 1; item <= ItemCount; ++item)
+      EXPECT_EQ(ItemCode(kept, item), ItemCode(given[k], item)) << "interview " << k << ", item " << item;
+  }
+}
