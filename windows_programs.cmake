@@ -23,8 +23,9 @@ set(icon_export ${CMAKE_BINARY_DIR}/host/icon-export)
 add_custom_command(OUTPUT ${icon_export}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
   COMMAND ${SF36_PROGRAM_G__} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp
-          ${PROJECT_SOURCE_DIR}/app/icon.cpp -lz -o ${icon_export}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp ${PROJECT_SOURCE_DIR}/app/icon.cpp VERBATIM)
+          ${PROJECT_SOURCE_DIR}/app/icon.cpp ${PROJECT_SOURCE_DIR}/toolkit/xpm_pixels.cpp -lz -o ${icon_export}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/icon_export.cpp ${PROJECT_SOURCE_DIR}/app/icon.cpp
+          ${PROJECT_SOURCE_DIR}/toolkit/xpm_pixels.cpp ${PROJECT_SOURCE_DIR}/toolkit/xpm_pixels.h VERBATIM)
 set(SF36_ICO ${CMAKE_BINARY_DIR}/icon/sf36.ico)
 add_custom_command(OUTPUT ${SF36_ICO}
   COMMAND ${icon_export} ${CMAKE_BINARY_DIR}/icon sf36

@@ -2,6 +2,7 @@
 // the order they are created.
 #include "app/form1.h"
 #include "app/icon.h"
+#include "questionnaire/recording.h"
 
 TForm1* Form1 = nullptr;
 
@@ -55,9 +56,9 @@ const Control Controls[] = {
      .Font = &MemoFont, .Visible = false, .WordWrap = true, .Border = false,
      .Color = clBtnFace, .ReadOnly = false, .ScrollBars = false, .TabOrder = 5},
     {.Control = &TForm1::Edit1, .Bounds = {97, 76, 200, 21}, .Visible = false, .LabelledBy = CodeLabels,
-     .DescribedBy = CodeReasons, .MaxLength = 64, .TabOrder = 6, .OnChange = &TForm1::Edit1Change},
+     .DescribedBy = CodeReasons, .MaxLength = 64, .TabOrder = 6, .OnChange = &TForm1::Edit1Change, .Only = &Recording},
     {.Control = &TForm1::Label4, .Bounds = {10, 104, 375, 40}, .Font = &L2Font, .Visible = false,
-     .Centred = true, .WordWrap = true},
+     .Centred = true, .WordWrap = true, .Only = &Recording},
 };
 
 }  // namespace

@@ -11,12 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/icon.h"
+#include "toolkit/xpm_pixels.h"
 
 namespace {
 
@@ -31,23 +30,11 @@ struct Picture {
 };
 
 Picture ReadXpm(const char* const* xpm) {
-  int width = 0, height = 0, colours = 0, perPixel = 0;
-  std::istringstream(xpm[0]) >> width >> height >> colours >> perPixel;
-  std::map<char, Rgba> palette;
-  for (int i = 1; i <= colours; ++i) {
-    const std::string line = xpm[i];
-    const std::string value = line.substr(line.find(" c ") + 3);
-    Rgba colour;
-    if (value != "None") {
-      const unsigned long rgb = std::stoul(value.substr(1), nullptr, 16);
-      colour = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                static_cast<std::uint8_t>(rgb), 255};
-    }
-    palette[line[0]] = colour;
-  }
-  Picture picture{width, height, {}};
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) picture.Pixels.push_back(palette.at(xpm[1 + colours + y][x]));
+  const TXpmPixels read = XpmPixels(xpm);
+  Picture picture{read.Width, read.Height, {}};
+  for (std::uint32_t argb : read.Argb)
+    picture.Pixels.push_back({static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                              static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
   return picture;
 }
 

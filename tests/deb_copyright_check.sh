@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # DEB's copyright file names every shared library that its program links
 # (objdump's NEEDED, found where ldd finds it), by the package it comes from
-# and that package's source and version.
-#   deb_copyright_check.sh DEB
+# and that package's source and version; and every static library ARCHIVE
+# the program was linked with likewise, with a paragraph of its own, while
+# the package's Built-Using names exactly those archives' sources.
+#   deb_copyright_check.sh DEB [ARCHIVE...]
 set -euo pipefail
 deb=$1
+shift
 fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,3 +27,22 @@ while read -r soname; do
     fail "$package's copyright does not name $soname of ${from%%:*} (source package $source)"
 done <<<"$needed"
 echo "$package's copyright names its $(wc -l <<<"$needed") libraries"
+
+built_using=$(dpkg-deb -f "$deb" Built-Using)
+expected=""
+for archive in "$@"; do
+  name=$(basename "$archive")
+  path=$(realpath -e "$archive") || fail "no $archive"
+  from=$(dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "${path#/usr}") || fail "no package holds $path"
+  from=${from%%: *}
+  source=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$from")
+  grep -F " $name: ${from%%:*} " "$copyright" | grep -qF "(source package $source)" ||
+    fail "$package's copyright does not name $name of ${from%%:*} (source package $source)"
+  grep -qxF "Files: $name" "$copyright" || fail "$package's copyright has no paragraph for $name"
+  expected+="${source%% *} (= ${source#* })"$'\n'
+done
+expected=$(sort -u <<<"$expected" | sed '/^$/d')
+actual=$(tr ',' '\n' <<<"$built_using" | sed 's/^ *//; /^$/d' | sort -u)
+[ "$actual" = "$expected" ] ||
+  fail "$package's Built-Using is \"$built_using\", not the sources of its static libraries:"$'\n'"$expected"
+[ $# -eq 0 ] || echo "$package's copyright and Built-Using name its $# static libraries"

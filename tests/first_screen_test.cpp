@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -50,6 +52,15 @@ TEST(FirstScreen, HoldsQuestionOneWithNothingChosenAndNoNext) {
   }
   EXPECT_EQ(Form1->RG1->ItemIndex(), -1);
   EXPECT_EQ(Responses.Answer1, 0);
+}
+
+// The code field and the line under it are made only for a recorded interview.
+TEST(FirstScreen, MakesNoneOfWhatOnlyARecordingShows) {
+  StartProgram();
+  EXPECT_EQ(Form1->Edit1, nullptr);
+  EXPECT_EQ(Form1->Label4, nullptr);
+  EXPECT_TRUE(WidgetOf(Form1)->findChildren<QLineEdit*>().isEmpty());
+  EXPECT_EQ(WidgetOf(Form1)->findChildren<QLabel*>().size(), 3) << "Label3, L1 and L2";
 }
 
 TEST(FirstScreen, Label3IsNeverDrawnNorClicked) {

@@ -36,10 +36,15 @@ for deb in "$window_deb" "$score_deb"; do
 done
 dpkg-deb -f "$score_deb" Depends | grep -qiE 'qt|font' && fail "sf36-score depends on $(dpkg-deb -f "$score_deb" Depends)"
 
-# Each package's copyright names every shared library its program links.
+# Each package's copyright names every shared library its program links and
+# every static one from outside the tree its link line holds, and its
+# Built-Using those static ones' sources.
 here=$(dirname "$(realpath "$0")")
 for deb in "$window_deb" "$score_deb"; do
-  bash "$here/deb_copyright_check.sh" "$deb"
+  program=$(dpkg-deb -f "$deb" Package)
+  mapfile -t archives < <(tr ' ' '\n' <"$build/CMakeFiles/$program.dir/link.txt" |
+    grep -E '^/.*\.a$' | grep -v "^$build/" || true)
+  bash "$here/deb_copyright_check.sh" "$deb" "${archives[@]}"
 done
 
 source "$here/x_session.sh"

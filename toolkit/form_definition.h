@@ -55,6 +55,9 @@ struct TControlDefinition {
   int TabOrder = NoTabStop;
   THandler<Form> OnClick = nullptr;
   THandler<Form> OnChange = nullptr;
+  // Made only where this says so when the form loads (none: always), so
+  // that start-up builds no control the run will not show; else null.
+  bool (*Only)() = nullptr;
 };
 
 template <class Form>
@@ -114,6 +117,7 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
 
   std::vector<std::pair<int, TControl*>> tabStops;
   for (const TControlDefinition<Form>& control : def.Controls) {
+    if (control.Only && !control.Only()) continue;
     TControl* parent = control.Parent ? static_cast<TControl*>(form.*control.Parent) : &form;
     std::visit(
         [&](auto member) {
@@ -156,6 +160,7 @@ void LoadForm(Form& form, const TFormDefinition<Form>& def) {
     std::visit(
         [&](auto member) {
           auto* created = form.*member;
+          if (!created) return;
           if constexpr (requires { created->SetLabelledBy({}); })
             if (!control.LabelledBy.empty()) created->SetLabelledBy(labels(control.LabelledBy));
           if constexpr (requires { created->SetDescribedBy({}); })

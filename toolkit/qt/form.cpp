@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/widgets.h"
+#include "toolkit/xpm_pixels.h"
 
 class FormWindow : public QWidget {
  public:
@@ -68,7 +70,12 @@ void TForm::SetFixedSingleBorder() {
                           Qt::WindowCloseButtonHint);
 }
 
-void TForm::SetIcon(const char* const* xpm) { WidgetOf(this)->setWindowIcon(QIcon(QPixmap(xpm))); }
+void TForm::SetIcon(const char* const* xpm) {
+  const TXpmPixels pixels = XpmPixels(xpm);
+  const QImage image(reinterpret_cast<const uchar*>(pixels.Argb.data()), pixels.Width, pixels.Height,
+                     QImage::Format_ARGB32);
+  WidgetOf(this)->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
 
 int TForm::ClientWidth() const { return WidgetOf(this)->width(); }
 int TForm::ClientHeight() const { return WidgetOf(this)->height(); }
