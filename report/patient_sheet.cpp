@@ -23,6 +23,7 @@ thead th { text-align: center; }
 figure { margin: 0.4em 0; break-inside: avoid; }
 figcaption { font-size: 10px; }
 svg { width: 100%; height: auto; max-width: 36em; display: block; }
+svg.key { display: inline; width: 2.4em; height: 0.9em; vertical-align: baseline; }
 .up { color: #2ca02c; } .down { color: #d62728; }
 )";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "report/follow_up_section.h"
@@ -85,6 +86,21 @@ std::string Key(std::size_t g, const std::string& colour) {
   return "<svg class=\"key\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 28 10\" aria-hidden=\"true\">" +
          Line(1, 5, 27, 5, "stroke=\"" + colour + "\" stroke-width=\"1.5\"" + DashOf(g)) + Marker(g, 14, 5, colour) +
          "</svg>";
+}
+
+// Each line's name at its last point (`ends`: the point's height, the
+// line), moved apart where two would overlap; dark text beside the line's
+// own marker, so that a pale colour's name stays legible in greyscale.
+std::string DirectLabels(std::vector<std::pair<double, std::size_t>> ends, double right,
+                         const std::function<std::string(std::size_t)>& name) {
+  std::sort(ends.begin(), ends.end());
+  for (std::size_t k = 1; k < ends.size(); ++k) ends[k].first = std::max(ends[k].first, ends[k - 1].first + 12);
+  std::string svg;
+  for (const auto& [y, g] : ends)
+    svg += Marker(g, right + 10, y, Colours[g % Colours.size()]) +
+           Text(right + 18, y + 4, name(g), "start",
+                " class=\"direct-label\" data-group=\"" + std::to_string(g) + "\" fill=\"#222\"");
+  return svg;
 }
 
 // The y axis with a grid line every `step`, to `right`.
@@ -180,13 +196,7 @@ std::string ProfileChart(const TStudy& study, TLanguage language) {
     if (labelled && last >= 0) ends.emplace_back(last, g);
     if (labelled) legend += " " + Key(g, colour) + " " + GroupName(study, groups[g], language);
   }
-  std::sort(ends.begin(), ends.end());
-  for (std::size_t k = 1; k < ends.size(); ++k) ends[k].first = std::max(ends[k].first, ends[k - 1].first + 12);
-  // Dark text behind the line's own marker: a pale colour's name stays legible in greyscale.
-  for (const auto& [y, g] : ends)
-    svg += Marker(g, right + 10, y, Colours[g]) +
-           Text(right + 18, y + 4, GroupName(study, groups[g], language), "start",
-                " class=\"direct-label\" data-group=\"" + std::to_string(g) + "\" fill=\"#222\"");
+  svg += DirectLabels(ends, right, [&](std::size_t g) { return GroupName(study, groups[g], language); });
   std::string table = "<table id=\"profile-table\"><caption>" + std::string(gw.ProfileTable) + "</caption><thead><tr><th scope=\"col\">" +
                       std::string(w.Group) + "</th><th scope=\"col\"></th>";
   for (std::size_t m = 0; m < scales; ++m)
@@ -291,7 +301,9 @@ std::string ChangeChart(const TVisitStudy& visits, const TFollowUpFigures& figur
   const std::string id = "change-chart-" + std::to_string(followUp);
   const std::string caption = title + ". " + std::string(w.ChangeCaption) + " " + std::string(w.FiguresIn) +
                               " <a href=\"#follow-up-" + std::to_string(followUp) + "\">" + title + "</a>.";
-  std::string svg = Open(id, title + ": " + std::string(w.ChangeCaption)) + Grid(axis, step, language);
+  const TGroupWords& gw = GroupWordsOf(language);
+  std::string svg = Open(id, title + ": " + std::string(w.ChangeCaption)) + Grid(axis, step, language) +
+                    AxisTitles(std::string(gw.AxisScale), std::string(w.AxisChange), Width - Right);
   svg += Line(Left, axis.Y(0), Width - Right, axis.Y(0), "stroke=\"#000\"");
   const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(measures.size());
   for (std::size_t m = 0; m < measures.size(); ++m) {
@@ -323,28 +335,38 @@ std::string VisitLinesChart(const std::string& id, const std::string& caption, c
         }
     axis = {std::floor(low / 10) * 10, std::ceil(high / 10) * 10};
   }
+  const TGroupWords& gw = GroupWordsOf(language);
+  const bool labelled = lines.size() > 1;
+  const double right = Width - Right - (labelled ? LabelRoom : 0);
   std::string svg = Open(id, caption);
   if (norm == TNormMark::Band)
     svg += "<rect x=\"" + Coordinate(Left) + "\" y=\"" + Coordinate(axis.Y(60)) + "\" width=\"" +
-           Coordinate(Width - Left - Right) + "\" height=\"" + Coordinate(axis.Y(40) - axis.Y(60)) + "\" fill=\"#e8f1e4\"/>";
-  svg += Grid(axis, 10, language);
-  if (norm == TNormMark::Line) svg += Line(Left, axis.Y(50), Width - Right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
-  const double band = static_cast<double>(Width - Left - Right) / static_cast<double>(scales.size());
+           Coordinate(right - Left) + "\" height=\"" + Coordinate(axis.Y(40) - axis.Y(60)) + "\" fill=\"#e8f1e4\"/>";
+  svg += Grid(axis, 10, language, right) +
+         AxisTitles(std::string(gw.AxisScale), std::string(norm == TNormMark::None ? gw.AxisScore : gw.AxisTScore), right);
+  if (norm == TNormMark::Line) svg += Line(Left, axis.Y(50), right, axis.Y(50), "stroke=\"#000\" stroke-dasharray=\"6 4\"");
+  const double band = (right - Left) / static_cast<double>(scales.size());
   const auto x = [&](std::size_t m) { return Left + band * (static_cast<double>(m) + 0.5); };
   for (std::size_t m = 0; m < scales.size(); ++m) svg += Text(x(m), Height - Bottom + 16, std::string(scales[m]), "middle");
   std::string legend;
+  std::vector<std::pair<double, std::size_t>> ends;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const std::string colour = Colours[k % Colours.size()];
-    std::string points;
+    std::string points, markers;
+    double last = -1;
     for (std::size_t m = 0; m < scales.size(); ++m) {
       const auto& v = lines[k].Values[m];
       if (!v) continue;
       points += Coordinate(x(m)) + "," + Coordinate(axis.Y(*v)) + " ";
-      svg += "<circle cx=\"" + Coordinate(x(m)) + "\" cy=\"" + Coordinate(axis.Y(*v)) + "\" r=\"3\" fill=\"" + colour + "\"/>";
+      markers += Marker(k, x(m), axis.Y(*v), colour);
+      last = axis.Y(*v);
     }
-    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"/>";
-    legend += " <span style=\"color:" + colour + "\">&#9632;</span> " + lines[k].Name;
+    svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"1.5\"" +
+           DashOf(k) + "/>" + markers;
+    if (labelled && last >= 0) ends.emplace_back(last, k);
+    legend += " " + Key(k, colour) + " " + lines[k].Name;
   }
+  svg += DirectLabels(ends, right, [&](std::size_t k) { return lines[k].Name; });
   return svg + Close(caption + legend);
 }
 

@@ -140,6 +140,7 @@ constexpr TWords English = {
         "and r the scale's Cronbach's α at baseline; |RCI| ≥ 1.96 is a reliable change. The percentages by the RCI "
         "are of the pairs where it is had.",
     .ChangeCaption = "Mean change since baseline with its 95 % confidence interval; the dashes mark ± the MIC.",
+    .AxisChange = "Mean change, points",
     .VisitProfileCaption = "Profile per visit of the paired respondents: mean T-scores; the dashed line is the norm, 50.",
     .VisitProfileRandCaption = "Profile per visit of the paired respondents: mean scale scores (0-100).",
     .SheetTitle = "SF-36: one respondent's change",
@@ -291,6 +292,7 @@ constexpr TWords Russian = {
         "(√2 · SD₀ · √(1 - r)), SD₀ — то же ст. откл., r — α Кронбаха шкалы исходно; |ИНИ| ≥ 1,96 — надёжное "
         "изменение. Проценты по ИНИ — от пар, где он есть.",
     .ChangeCaption = "Среднее изменение от исходного и его 95 % доверительный интервал; штрихи — ± МЗИ.",
+    .AxisChange = "Среднее изменение, баллы",
     .VisitProfileCaption = "Профиль по визитам у респондентов с парами: средние T-баллы; пунктир — норма, 50.",
     .VisitProfileRandCaption = "Профиль по визитам у респондентов с парами: средние баллы шкал (0-100).",
     .SheetTitle = "SF-36: изменение у одного респондента",

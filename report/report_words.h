@@ -30,7 +30,7 @@ struct TWords {
       MeanChange, ChangeSd, PValue, EffectSize, Srm, ByMcid, ByRci, Improved, Within, Worsened;
   std::string_view Thresholds, Mcid, McidHalfSd, McidGiven, Reliability, ReliabilityAlpha, ReliabilityGiven,
       NoRSummary, NoROneItem, NoRAlphaOutside, NoRNoSpread, Definitions;
-  std::string_view ChangeCaption, VisitProfileCaption, VisitProfileRandCaption;
+  std::string_view ChangeCaption, AxisChange, VisitProfileCaption, VisitProfileRandCaption;
   // One patient's sheet.
   std::string_view SheetTitle, Patient, VisitNumber, VisitValue, Days, Score, TScore, SinceBaseline, SincePrevious,
       SheetLegend, SheetProfileCaption, SheetProfileRandCaption, Continued;
