@@ -114,7 +114,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
       if (const std::string problem = CheckBeside(input, line, "--changes", line.Changes, outputs.Changes);
           !problem.empty())
         return Fail(problem);
-    visits = std::make_unique<TVisitStudy>(line.Score, !line.Visit.empty(), line.VisitOrder, line.Thresholds);
+    visits = RunVisits(line);
   }
   std::FILE* stream = stdout;
   if (!line.Output.empty() && IsNullDevice(line.Output)) {
@@ -136,7 +136,7 @@ int ScoreInto(TInput& input, const TCommandLine& line) {
   if (study) {
     const std::string page = ReportPage(*study, visits.get(), ReadableOf(input), line, input.Name, SF36_VERSION);
     if (page.empty())
-      return Fail(Tr("--patient %s: no respondent of that id in the column \"%s\"", {line.Patient, line.Id}));
+      return Fail(NoPatientProblem(line));
     TOutputStream report(outputs.Report.Stream);
     report.Write(page);
     if (report.Failed()) return outputs.Failed(line.Report, report.Error());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/messages.h"
 #include "platform/system.h"
 #include "report/baseline_study.h"
 #include "report/follow_up_figures.h"
@@ -29,6 +30,11 @@ std::unique_ptr<TStudy> RunStudy(const TCommandLine& line, bool cases) {
   return std::make_unique<TStudy>(line.Score, line.Columns, cases);
 }
 
+std::unique_ptr<TVisitStudy> RunVisits(const TCommandLine& line) {
+  if (line.Id.empty()) return nullptr;
+  return std::make_unique<TVisitStudy>(line.Score, !line.Visit.empty(), line.VisitOrder, line.Thresholds);
+}
+
 TReportFeed RunReportFeed(TStudy* study, TVisitStudy* visits, const TCommandLine& line) {
   return {study, line.Columns, visits, line.Id, line.Visit};
 }
@@ -46,4 +52,8 @@ std::string ReportPage(const TStudy& study, const TVisitStudy* visits, const TRe
   const TFollowUpFigures figures = FollowUpFigures(*visits, std::max<std::size_t>(study.Groups().size(), 1));
   const TFollowUpReport followUp{*visits, baselines, figures, readable};
   return ReportHtml(study, heading, language, &followUp);
+}
+
+std::string NoPatientProblem(const TCommandLine& line) {
+  return Tr("--patient %s: no respondent of that id in the column \"%s\"", {line.Patient, line.Id});
 }

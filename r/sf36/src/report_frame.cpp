@@ -13,6 +13,7 @@
 #include "command_options.h"
 #include "platform/system.h"
 #include "report/study.h"
+#include "text/text_encoding.h"
 
 namespace {
 
@@ -43,10 +44,16 @@ std::string report_page(Rcpp::CharacterVector arguments, std::string csv, std::s
                         std::string input, std::string version) {
   const TCommandLine line = CommandOptions(arguments);
   const std::unique_ptr<TStudy> study = RunStudy(line, false);
+  const std::unique_ptr<TVisitStudy> visits = RunVisits(line);
   // `csv` in UTF-8, as the platform's files take it; the other two as R names them to the C library.
   const TStream in(OpenToRead(csv)), out(std::fopen(discard.c_str(), "wb")), err(std::fopen(errors.c_str(), "w+b"));
   if (!in.File || !out.File || !err.File) Rcpp::stop("cannot open the temporary files the report is made through, beside " + csv);
   TOutputStream scores(out.File);
-  if (ScoreCsv(in.File, input, scores, err.File, line.Score, RunReportFeed(study.get(), nullptr, line)) == Unreadable) Rcpp::stop(Told(err.File));
-  return ReportPage(*study, nullptr, [](std::string_view text) { return std::string(text); }, line, input, version);
+  if (ScoreCsv(in.File, input, scores, err.File, line.Score, RunReportFeed(study.get(), visits.get(), line)) == Unreadable)
+    Rcpp::stop(Told(err.File));
+  if (visits)
+    if (const std::string problem = visits->Finish(Readable); !problem.empty()) Rcpp::stop(problem);
+  const std::string page = ReportPage(*study, visits.get(), Readable, line, input, version);
+  if (page.empty()) Rcpp::stop(NoPatientProblem(line));
+  return page;
 }

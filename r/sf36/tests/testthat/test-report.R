@@ -14,12 +14,19 @@ reports <- list(
                              options = c("--method", "rand36", "--language", "en", "--decimals", "1")),
   "norm-based, SF-12, every problem" = list(
     arguments = list(norm_based = TRUE, sf12 = TRUE, language = "en", all_problems = TRUE),
-    options = c("--norm-based", "--sf12", "--language", "en", "--all-problems")))
+    options = c("--norm-based", "--sf12", "--language", "en", "--all-problems")),
+  "change between visits" = list(arguments = list(id = "patient", visit = "visit", language = "en"),
+                                 options = c("--id", "patient", "--visit", "visit", "--language", "en")),
+  "one patient's sheet" = list(arguments = list(id = "patient", visit = "visit", patient = "7", language = "ru"),
+                               options = c("--id", "patient", "--visit", "visit", "--patient", "7", "--language", "ru")))
 
 test_that("the page is the command's for the same data", {
   program <- sf36_score_program()
   study <- generated_study(2000)
   study$note <- ifelse(seq_len(nrow(study)) %% 50 == 0, "two\nlines", "")
+  # Two interviews a patient, for the options of change between visits.
+  study$patient <- (seq_len(nrow(study)) + 1) %/% 2
+  study$visit <- (seq_len(nrow(study)) + 1) %% 2 + 1
   input <- tempfile(fileext = ".csv")
   utils::write.csv(study, input, row.names = FALSE)
   for (name in names(reports)) {
@@ -33,7 +40,8 @@ test_that("the page is the command's for the same data", {
     page <- readChar(ours, file.size(ours), useBytes = TRUE)
     expect_identical(masked(page, "respondents_frame"), masked(readChar(theirs, file.size(theirs), useBytes = TRUE), input),
                      label = name)
-    expect_match(page, "<td>respondents_frame</td>", fixed = TRUE)
+    # The input named as the data frame: in the study's table, or on a patient's sheet.
+    expect_match(page, "<td>respondents_frame</td>|Входной файл: respondents_frame\\.", label = name)
   }
 })
 
