@@ -17,14 +17,20 @@ copyright=$work/usr/share/doc/$package/copyright
 program=$work/usr/bin/$package
 needed=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
 [ -n "$needed" ] || fail "objdump finds no library that $package's program needs"
+# The copyright names library NAME, at PATH, by its package and that
+# package's source, which it sets in `source`.
+names_library() {
+  local from
+  from=$(dpkg-query -S "$2" 2>/dev/null || dpkg-query -S "${2#/usr}") || fail "no package holds $2"
+  from=${from%%: *}
+  source=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$from")
+  grep -F " $1: ${from%%:*} " "$copyright" | grep -qF "(source package $source)" ||
+    fail "$package's copyright does not name $1 of ${from%%:*} (source package $source)"
+}
 while read -r soname; do
   path=$(ldd "$program" | awk -v name="$soname" '$1 == name { print $3 }')
   path=$(realpath -e "$path") || fail "ldd does not find $soname"
-  from=$(dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "${path#/usr}") || fail "no package holds $path"
-  from=${from%%: *}
-  source=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$from")
-  grep -F " $soname: ${from%%:*} " "$copyright" | grep -qF "(source package $source)" ||
-    fail "$package's copyright does not name $soname of ${from%%:*} (source package $source)"
+  names_library "$soname" "$path"
 done <<<"$needed"
 echo "$package's copyright names its $(wc -l <<<"$needed") libraries"
 
@@ -33,11 +39,7 @@ expected=""
 for archive in "$@"; do
   name=$(basename "$archive")
   path=$(realpath -e "$archive") || fail "no $archive"
-  from=$(dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "${path#/usr}") || fail "no package holds $path"
-  from=${from%%: *}
-  source=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$from")
-  grep -F " $name: ${from%%:*} " "$copyright" | grep -qF "(source package $source)" ||
-    fail "$package's copyright does not name $name of ${from%%:*} (source package $source)"
+  names_library "$name" "$path"
   grep -qxF "Files: $name" "$copyright" || fail "$package's copyright has no paragraph for $name"
   expected+="${source%% *} (= ${source#* })"$'\n'
 done
