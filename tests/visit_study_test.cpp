@@ -102,13 +102,15 @@ TEST(VisitStudy, DatesAmongTextAreLabels) {
 }
 
 // The interviews keep their answers two to a byte: every code an item's cell
-// can hold (0 for none, up to 15) comes back where it was, beside its neighbours'.
+// can hold (0 for none, up to its last answer) comes back where it was,
+// beside its neighbours'.
 TEST(VisitStudy, AnswersComeBackAsGiven) {
   TVisitStudy study({}, false, {}, {});
   std::vector<TResponses> given;
   for (int shift = 0; shift < 16; ++shift) {
     TResponses answers{};
-    for (int item = 1; item <= ItemCount; ++item) ItemCode(answers, item) = static_cast<Code>((item * 7 + shift) % 16);
+    for (int item = 1; item <= ItemCount; ++item)
+      ItemCode(answers, item) = static_cast<Code>((item * 7 + shift) % (LastCode(item) + 1));
     given.push_back(answers);
     study.Add(shift + 2, "x", "", answers);
   }
