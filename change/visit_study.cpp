@@ -55,11 +55,11 @@ std::vector<TChangeMeasure> ChangeMeasures(const TScoreOptions& options) {
 TMessage ThresholdProblem(const TThresholdOptions& thresholds, const TScoreOptions& options) {
   const std::vector<TChangeMeasure> measures = ChangeMeasures(options);
   for (const auto& [option, given] : {std::pair{"--mcid", &thresholds.Mcid}, {"--reliability", &thresholds.Reliability}})
-    for (const auto& [name, value] : *given)
+    for (const auto& named : *given)
       if (std::none_of(measures.begin(), measures.end(),
-                       [&](const TChangeMeasure& m) { return EqualIgnoringCase(m.Measure->Name, name); }))
+                       [&](const TChangeMeasure& m) { return EqualIgnoringCase(m.Measure->Name, named.first); }))
         return Message("%s names %s, a measure this run does not give: it gives %s",
-                       {option, name, MeasureNames(measures)});
+                       {option, named.first, MeasureNames(measures)});
   return {};
 }
 
