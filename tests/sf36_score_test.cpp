@@ -638,6 +638,13 @@ struct TStudyFiles {
       Study += groups[k % groups.size()] + "," + std::to_string(k + 1) + "," + Example + "\n";
     WriteFile(Input, Study);
   }
+  // The study scored with `arguments` stops with status 2, no output and `message`.
+  void ExpectRefused(const std::string& arguments, const std::string& message) const {
+    const TResult refused = Score("", arguments + " " + Input.string());
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_NE(refused.Err.find(message), std::string::npos) << refused.Err;
+  }
 };
 
 }  // namespace
@@ -700,10 +707,7 @@ TEST(Sf36Score, AReportThatCannotBeWrittenIsRefusedFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TResult refused = Score("", c.Arguments + " " + input.string());
-    EXPECT_EQ(refused.Status, 2);
-    EXPECT_EQ(refused.Out, "");
-    EXPECT_NE(refused.Err.find(c.Message), std::string::npos) << refused.Err;
+    files.ExpectRefused(c.Arguments, c.Message);
     EXPECT_EQ(ReadFile(scored), "as it was\n");
     EXPECT_EQ(ReadFile(report), "as it was\n");
     EXPECT_EQ(ReadFile(input), study);
@@ -766,10 +770,7 @@ TEST(Sf36Score, VisitOptionsThatCannotBeUsedAreRefusedFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TResult refused = Score("", c.Arguments + " " + input.string());
-    EXPECT_EQ(refused.Status, 2);
-    EXPECT_EQ(refused.Out, "");
-    EXPECT_NE(refused.Err.find(c.Message), std::string::npos) << refused.Err;
+    files.ExpectRefused(c.Arguments, c.Message);
     for (const fs::path& kept : {scored, report, changes}) EXPECT_EQ(ReadFile(kept), "as it was\n");
     EXPECT_EQ(ReadFile(input), files.Study);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
